@@ -1,0 +1,66 @@
+#include "engine/core/Log.h"
+
+#include <spdlog/sinks/basic_file_sink.h>
+#include <spdlog/sinks/stdout_sinks.h>
+#include <spdlog/spdlog.h>
+
+#include <mutex>
+
+#include "engine/core/LogCapture.h"
+#include "engine/core/LogSinks.h"
+
+namespace engine {
+namespace {
+
+spdlog::level::level_enum ToSpd(LogLevel level) {
+  switch (level) {
+    case LogLevel::Debug: return spdlog::level::debug;
+    case LogLevel::Info: return spdlog::level::info;
+    case LogLevel::Warning: return spdlog::level::warn;
+    case LogLevel::Error: return spdlog::level::err;
+  }
+  return spdlog::level::info;
+}
+
+}  // namespace
+
+LogSinks& LogSinks::Instance() {
+  static LogSinks sinks;
+  return sinks;
+}
+
+spdlog::logger& LogSinks::Logger() {
+  std::call_once(created_, [this] {
+    auto console = std::make_shared<spdlog::sinks::stdout_sink_mt>();
+    logger_ = std::make_shared<spdlog::logger>("snackroll", console);
+    logger_->set_pattern("[%l] %v");
+    logger_->set_level(spdlog::level::debug);
+    logger_->flush_on(spdlog::level::debug);
+  });
+  return *logger_;
+}
+
+void Log::Write(LogLevel level, std::string_view text) {
+  LogSinks::Instance().Logger().log(ToSpd(level), "{}", text);
+}
+
+bool Log::ToFile(const std::string& path) {
+  try {
+    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
+    auto& logger = LogSinks::Instance().Logger();
+    auto& sinks = logger.sinks();
+    std::erase_if(sinks, [](const spdlog::sink_ptr& sink) {
+      return std::dynamic_pointer_cast<spdlog::sinks::stdout_sink_mt>(sink) != nullptr;
+    });
+    file->set_pattern("[%l] %v");
+    sinks.push_back(file);
+    return true;
+  } catch (const spdlog::spdlog_ex& error) {
+    Log::Error("cannot open the log file {}: {}", path, error.what());
+    return false;
+  }
+}
+
+void Log::SetMinimumLevel(LogLevel level) { LogSinks::Instance().Logger().set_level(ToSpd(level)); }
+
+}  // namespace engine
