@@ -1,0 +1,37 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+enum class DisplayMode { Window, Offscreen, Headless };
+
+struct ScreenSize {
+  int width = 540;
+  int height = 960;
+};
+
+// Everything the command line can say. Options may stand before or after a subcommand's words.
+struct CommandLine {
+  bool help = false;
+  DisplayMode display = DisplayMode::Window;
+  std::string dataDir;  // empty: the default data folder
+  std::optional<double> seconds;
+  std::optional<long> frames;
+  std::optional<ScreenSize> screen;
+  std::string logFile;
+  std::optional<unsigned> seed;
+  // Subcommand and its words, e.g. {"profile", "set", "Coins", "10"}.
+  std::vector<std::string> words;
+};
+
+struct ParseResult {
+  CommandLine commandLine;
+  std::string error;  // empty when the command line is valid
+};
+
+ParseResult ParseCommandLine(const std::vector<std::string>& arguments);
+std::string HelpText();
+
+}  // namespace app

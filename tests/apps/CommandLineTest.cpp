@@ -1,0 +1,54 @@
+#include "snackroll/CommandLine.h"
+
+#include <gtest/gtest.h>
+
+namespace app {
+namespace {
+
+TEST(CommandLineTest, OptionsStandBeforeOrAfterSubcommandWords) {
+  const ParseResult parsed =
+      ParseCommandLine({"--data-dir", "/tmp/x", "profile", "set", "Coins", "--headless", "12"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.commandLine.dataDir, "/tmp/x");
+  EXPECT_EQ(parsed.commandLine.display, DisplayMode::Headless);
+  EXPECT_EQ(parsed.commandLine.words, (std::vector<std::string>{"profile", "set", "Coins", "12"}));
+}
+
+TEST(CommandLineTest, ReadsTypedValues) {
+  const ParseResult parsed = ParseCommandLine({"--seconds", "2.5", "--screen", "1080x1920", "--frames", "30"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_DOUBLE_EQ(*parsed.commandLine.seconds, 2.5);
+  EXPECT_EQ(parsed.commandLine.screen->width, 1080);
+  EXPECT_EQ(parsed.commandLine.screen->height, 1920);
+  EXPECT_EQ(*parsed.commandLine.frames, 30);
+}
+
+TEST(CommandLineTest, BadInputNamesTheProblem) {
+  const struct {
+    std::vector<std::string> arguments;
+    std::string errorPart;
+  } cases[] = {
+      {{"--bogus"}, "unknown option --bogus"},
+      {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--seconds", "soon"}, "--seconds needs a positive number"},
+      {{"--seconds", "-1"}, "--seconds needs a positive number"},
+      {{"--screen", "540by960"}, "--screen needs WIDTHxHEIGHT"},
+      {{"--screen", "0x960"}, "--screen needs WIDTHxHEIGHT"},
+      {{"--screen", "540x"}, "--screen needs WIDTHxHEIGHT"},
+      {{"--frames", "3.5"}, "--frames needs a positive whole number"},
+  };
+  for (const auto& testCase : cases) {
+    const ParseResult parsed = ParseCommandLine(testCase.arguments);
+    EXPECT_NE(parsed.error.find(testCase.errorPart), std::string::npos) << parsed.error;
+  }
+}
+
+TEST(CommandLineTest, HelpListsEveryOption) {
+  const std::string help = HelpText();
+  for (const char* option : {"--headless", "--data-dir", "--seconds", "--frames", "--screen", "--log", "--seed"}) {
+    EXPECT_NE(help.find(option), std::string::npos) << option;
+  }
+}
+
+}  // namespace
+}  // namespace app
