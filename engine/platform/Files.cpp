@@ -9,6 +9,8 @@
 #include <cstring>
 #include <fstream>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/SerialWorker.h"
@@ -31,9 +33,8 @@ void Warn(std::string_view action, const fs::path& path, const std::string& reas
 
 fs::path TemporaryNameFor(const fs::path& file) {
   static std::atomic<unsigned> sequence{0};
-  const std::string name = "." + file.filename().string() + ".tmp-" + std::to_string(getpid()) + "-" +
-                           std::to_string(sequence.fetch_add(1));
-  return file.parent_path() / name;
+  return file.parent_path() /
+         fmt::format(".{}.tmp-{}-{}", file.filename().string(), getpid(), sequence.fetch_add(1));
 }
 
 bool WriteAll(int descriptor, std::string_view bytes) {
