@@ -7,6 +7,7 @@
 #include <limits>
 
 #include "engine/core/LogCapture.h"
+#include "engine/platform/MemoryPrefsBackend.h"
 #include "engine/platform/Prefs.h"
 #include "support/TempDir.h"
 
@@ -41,7 +42,7 @@ class SqlitePrefsBackendTest : public ::testing::Test {
  protected:
   fs::path File() const { return folder_ / SqlitePrefsBackend::kFileName; }
   void Open() { Prefs::Use(std::make_unique<SqlitePrefsBackend>(File())); }
-  void TearDown() override { Prefs::Use(nullptr); }
+  void TearDown() override { Prefs::Use(std::make_unique<MemoryPrefsBackend>()); }
 
   testing_support::TempDir folder_;
 };
@@ -138,7 +139,7 @@ TEST_F(SqlitePrefsBackendTest, UnreadableFilesAreKeptAsideAndAFreshStoreStarts) 
     Open();
     Prefs::SetInt("KEY_COIN", 10);
     Prefs::Save();
-    Prefs::Use(nullptr);
+    Prefs::Use(std::make_unique<MemoryPrefsBackend>());  // closes the file before damaging it
     Overwrite(File(), damage.offset, damage.bytes);
     const std::string damagedBytes = ReadBytes(File());
     const auto keptBefore = KeptFiles(folder_.Path());
