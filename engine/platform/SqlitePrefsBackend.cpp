@@ -65,8 +65,7 @@ Database OpenFile(const std::filesystem::path& file) {
   const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   Database database(raw);
   if (code != SQLITE_OK) {
-    throw std::runtime_error("cannot open the preference store " + file.string() + ": " +
-                             (raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code)));
+    throw std::runtime_error(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
   }
   sqlite3_extended_result_codes(raw, 1);
   return database;
@@ -231,7 +230,11 @@ struct SqlitePrefsBackend::Store {
   Statement all;
 };
 
-SqlitePrefsBackend::SqlitePrefsBackend(const std::filesystem::path& file) : store_(std::make_unique<Store>(file)) {}
+SqlitePrefsBackend::SqlitePrefsBackend(const std::filesystem::path& file) try
+    : store_(std::make_unique<Store>(file)) {
+} catch (const std::exception& error) {
+  throw std::runtime_error("cannot open the preference store " + file.string() + ": " + error.what());
+}
 
 SqlitePrefsBackend::~SqlitePrefsBackend() = default;
 
