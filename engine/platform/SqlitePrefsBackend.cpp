@@ -1,0 +1,285 @@
+#include "engine/platform/SqlitePrefsBackend.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <limits>
+#include <stdexcept>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+// Marks a file as our store ("SnRl"), so a database of another program is never taken for one.
+constexpr int kApplicationId = 0x536e526c;
+constexpr const char* kColumns = "key,value";
+
+struct CloseDatabase {
+  void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
+};
+struct FinalizeStatement {
+  void operator()(sqlite3_stmt* statement) const { sqlite3_finalize(statement); }
+};
+using Database = std::unique_ptr<sqlite3, CloseDatabase>;
+using Statement = std::unique_ptr<sqlite3_stmt, FinalizeStatement>;
+
+// The file is there but is not a usable store of ours; it gets kept aside.
+struct NotOurStore : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+[[noreturn]] void Fail(sqlite3* database, int code) {
+  const std::string message = sqlite3_errmsg(database);
+  const int primary = code & 0xff;
+  if (primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT) throw NotOurStore(message);
+  throw std::runtime_error(message);
+}
+
+Statement Prepare(sqlite3* database, const char* sql) {
+  sqlite3_stmt* statement = nullptr;
+  const int code = sqlite3_prepare_v3(database, sql, -1, SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+  if (code != SQLITE_OK) Fail(database, code);
+  return Statement(statement);
+}
+
+void Execute(sqlite3* database, const char* sql) {
+  const int code = sqlite3_exec(database, sql, nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) Fail(database, code);
+}
+
+// The first column of the first row as text ("" when there is no row or it is null).
+std::string QueryText(sqlite3* database, const char* sql) {
+  Statement statement = Prepare(database, sql);
+  const int code = sqlite3_step(statement.get());
+  if (code == SQLITE_DONE) return "";
+  if (code != SQLITE_ROW) Fail(database, code);
+  const auto* text = sqlite3_column_text(statement.get(), 0);
+  return text ? reinterpret_cast<const char*>(text) : "";
+}
+
+Database OpenFile(const std::filesystem::path& file) {
+  sqlite3* raw = nullptr;
+  const int code = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  Database database(raw);
+  if (code != SQLITE_OK) {
+    throw std::runtime_error(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
+  }
+  sqlite3_extended_result_codes(raw, 1);
+  return database;
+}
+
+void CreateSchema(sqlite3* database) {
+  const std::string sql =
+      "BEGIN;"
+      "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID;"
+      "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
+      "COMMIT;";
+  Execute(database, sql.c_str());
+}
+
+// Checks the file before changing anything in it, then switches it to our journal settings.
+void PrepareStore(sqlite3* database) {
+  std::string check = QueryText(database, "PRAGMA quick_check");
+  if (check != "ok") {
+    std::replace(check.begin(), check.end(), '\n', ' ');  // the error stays one log line
+    throw NotOurStore("integrity check: " + check);
+  }
+  const std::string applicationId = QueryText(database, "PRAGMA application_id");
+  const std::string tableCount = QueryText(database, "SELECT count(*) FROM sqlite_schema");
+  if (applicationId == "0" && tableCount == "0") {
+    CreateSchema(database);
+  } else if (applicationId != std::to_string(kApplicationId)) {
+    throw NotOurStore("a database of another program");
+  } else if (QueryText(database, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')") != kColumns) {
+    throw NotOurStore("an unknown table layout");
+  }
+  if (QueryText(database, "PRAGMA journal_mode = WAL") != "wal") throw std::runtime_error("WAL journal refused");
+  // NORMAL loses nothing committed on a process crash; only power loss needs FULL.
+  Execute(database, "PRAGMA synchronous = NORMAL");
+}
+
+std::string UtcTimestamp() {
+  const std::time_t now = std::time(nullptr);
+  std::tm utc{};
+  gmtime_r(&now, &utc);
+  char text[32];
+  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
+  return text;
+}
+
+std::filesystem::path UnusedKeptName(const std::filesystem::path& file) {
+  const std::string base = file.string() + ".corrupt-" + UtcTimestamp();
+  std::filesystem::path candidate = base;
+  for (int suffix = 2; std::filesystem::exists(candidate); ++suffix) candidate = base + "-" + std::to_string(suffix);
+  return candidate;
+}
+
+// Moves the file and its journal companions under a new name; a stale journal left behind would
+// otherwise be replayed into the fresh store.
+std::filesystem::path KeepAside(const std::filesystem::path& file) {
+  const std::filesystem::path kept = UnusedKeptName(file);
+  std::filesystem::rename(file, kept);
+  for (const char* companion : {"-wal", "-shm"}) {
+    const std::filesystem::path from = file.string() + companion;
+    std::error_code missing;
+    std::filesystem::rename(from, kept.string() + companion, missing);
+  }
+  return kept;
+}
+
+Database OpenStore(const std::filesystem::path& file) {
+  Database database = OpenFile(file);
+  try {
+    PrepareStore(database.get());
+    return database;
+  } catch (const NotOurStore& problem) {
+    database.reset();
+    const std::filesystem::path kept = KeepAside(file);
+    Log::Error("Preference store {} is unreadable ({}); kept it as {} and started a fresh one", file.string(),
+               problem.what(), kept.string());
+  }
+  database = OpenFile(file);
+  PrepareStore(database.get());
+  return database;
+}
+
+// Leaves a reused statement ready for its next use, whatever path the caller left by.
+class StatementUse {
+ public:
+  explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
+  ~StatementUse() {
+    sqlite3_reset(statement_);
+    sqlite3_clear_bindings(statement_);
+  }
+  StatementUse(const StatementUse&) = delete;
+  StatementUse& operator=(const StatementUse&) = delete;
+  sqlite3_stmt* get() const { return statement_; }
+
+ private:
+  sqlite3_stmt* statement_;
+};
+
+void BindText(sqlite3_stmt* statement, int index, const std::string& text) {
+  sqlite3_bind_text64(statement, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+}
+
+void BindValue(sqlite3_stmt* statement, int index, const PrefValue& value) {
+  if (const int* number = std::get_if<int>(&value)) {
+    sqlite3_bind_int(statement, index, *number);
+  } else if (const float* real = std::get_if<float>(&value)) {
+    // SQLite turns NaN into null on its own; null in this column therefore reads back as NaN.
+    if (std::isnan(*real)) {
+      sqlite3_bind_null(statement, index);
+    } else {
+      sqlite3_bind_double(statement, index, *real);
+    }
+  } else {
+    BindText(statement, index, std::get<std::string>(value));
+  }
+}
+
+// Text read as bytes, so an embedded NUL survives.
+std::string ColumnText(sqlite3_stmt* statement, int column) {
+  const auto* bytes = static_cast<const char*>(sqlite3_column_blob(statement, column));
+  return std::string(bytes ? bytes : "", static_cast<std::size_t>(sqlite3_column_bytes(statement, column)));
+}
+
+PrefValue ColumnValue(sqlite3_stmt* statement, int column) {
+  switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER: return sqlite3_column_int(statement, column);
+    case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(statement, column));
+    case SQLITE_NULL: return std::numeric_limits<float>::quiet_NaN();
+    default: return ColumnText(statement, column);
+  }
+}
+
+}  // namespace
+
+struct SqlitePrefsBackend::Store {
+  explicit Store(const std::filesystem::path& path)
+      : file(path),
+        database(OpenStore(path)),
+        get(Prepare(database.get(), "SELECT value FROM prefs WHERE key = ?1")),
+        set(Prepare(database.get(),
+                    "INSERT INTO prefs (key, value) VALUES (?1, ?2) "
+                    "ON CONFLICT (key) DO UPDATE SET value = excluded.value")),
+        remove(Prepare(database.get(), "DELETE FROM prefs WHERE key = ?1")),
+        removeAll(Prepare(database.get(), "DELETE FROM prefs")),
+        all(Prepare(database.get(), "SELECT key, value FROM prefs ORDER BY key")) {}
+
+  // Runs a statement that returns no rows; a failure is logged, never passed off as success.
+  void Run(sqlite3_stmt* statement, std::string_view what) const {
+    const int code = sqlite3_step(statement);
+    if (code != SQLITE_DONE) LogFailure(what, code);
+  }
+
+  void LogFailure(std::string_view what, int code) const {
+    Log::Error("Preference store {} failed to {}: {} ({})", file.string(), what, sqlite3_errmsg(database.get()),
+               sqlite3_errstr(code));
+  }
+
+  std::filesystem::path file;
+  Database database;
+  Statement get;
+  Statement set;
+  Statement remove;
+  Statement removeAll;
+  Statement all;
+};
+
+SqlitePrefsBackend::SqlitePrefsBackend(const std::filesystem::path& file) try
+    : store_(std::make_unique<Store>(file)) {
+} catch (const std::exception& error) {
+  throw std::runtime_error("cannot open the preference store " + file.string() + ": " + error.what());
+}
+
+SqlitePrefsBackend::~SqlitePrefsBackend() = default;
+
+std::optional<PrefValue> SqlitePrefsBackend::Get(const std::string& key) const {
+  StatementUse statement(store_->get.get());
+  BindText(statement.get(), 1, key);
+  const int code = sqlite3_step(statement.get());
+  if (code == SQLITE_ROW) return ColumnValue(statement.get(), 0);
+  if (code != SQLITE_DONE) store_->LogFailure("read \"" + key + "\"", code);
+  return std::nullopt;
+}
+
+void SqlitePrefsBackend::Set(const std::string& key, const PrefValue& value) {
+  StatementUse statement(store_->set.get());
+  BindText(statement.get(), 1, key);
+  BindValue(statement.get(), 2, value);
+  store_->Run(statement.get(), "save \"" + key + "\"");
+}
+
+void SqlitePrefsBackend::Delete(const std::string& key) {
+  StatementUse statement(store_->remove.get());
+  BindText(statement.get(), 1, key);
+  store_->Run(statement.get(), "delete \"" + key + "\"");
+}
+
+void SqlitePrefsBackend::DeleteAll() {
+  StatementUse statement(store_->removeAll.get());
+  store_->Run(statement.get(), "delete every key");
+}
+
+void SqlitePrefsBackend::Flush() {
+  const int code =
+      sqlite3_wal_checkpoint_v2(store_->database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+  if (code != SQLITE_OK) store_->LogFailure("checkpoint", code);
+}
+
+std::vector<PrefEntry> SqlitePrefsBackend::All() const {
+  StatementUse statement(store_->all.get());
+  std::vector<PrefEntry> entries;
+  int code = SQLITE_ROW;
+  while ((code = sqlite3_step(statement.get())) == SQLITE_ROW) {
+    entries.push_back({ColumnText(statement.get(), 0), ColumnValue(statement.get(), 1)});
+  }
+  if (code != SQLITE_DONE) store_->LogFailure("list its keys", code);
+  return entries;
+}
+
+}  // namespace engine
