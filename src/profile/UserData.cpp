@@ -1,6 +1,7 @@
 #include "profile/UserData.h"
 
 #include "app/Define.h"
+#include "app/DictionaryExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "profile/CachedPref.h"
@@ -131,9 +132,7 @@ std::map<std::string, int> UserData::HighScoreDict() { return Cached().highScore
 void UserData::SetHighScoreDict(const std::map<std::string, int>& value) { Cached().highScoreDict.Set(value); }
 
 int UserData::HighScore() {
-  const std::map<std::string, int>& scores = Cached().highScoreDict.Get();
-  const auto entry = scores.find(HIGH_SCORE_ENTRY);
-  return entry == scores.end() ? 0 : entry->second;
+  return DictionaryExtensions::GetValueOrDefault(&Cached().highScoreDict.Get(), HIGH_SCORE_ENTRY, 0);
 }
 
 void UserData::SetHighScore(int value) {
