@@ -1,0 +1,33 @@
+#pragma once
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace game {
+
+struct UserDataProperty {
+  std::string name;
+  // "integer", "float", "flag", "text", "date-time" or "dictionary".
+  std::string type;
+  std::function<nlohmann::json()> get;
+  // Throws std::invalid_argument, naming the property and the expected type, for a bad value.
+  std::function<void(const std::string& text)> set;
+};
+
+// Every UserData property by name, as the game reads it, for the profile command. Date-times are
+// "yyyy-mm-ddThh:mm:ss" (local, or UTC with a trailing "Z"); the dictionary is a JSON object of
+// integers; flags are true/false or 1/0. Cached properties reach the store only with
+// UserData::Save(), which the caller runs after its changes.
+class UserDataProperties {
+ public:
+  static const std::vector<UserDataProperty>& All();
+  // Throws std::invalid_argument for a name that is not a property.
+  static const UserDataProperty& Find(const std::string& name);
+  // {name: value} of every property.
+  static nlohmann::json Show();
+  static void Set(const std::string& name, const std::string& text) { Find(name).set(text); }
+};
+
+}  // namespace game
