@@ -93,6 +93,11 @@ inline PhysicsPose ColliderFrame(const ColliderRecord& collider) {
   return Compose(ToPose(collider.body->rigid->getWorldTransform()), collider.desc.pose);
 }
 
-inline PhysicsPose CenterOffset(const ColliderRecord& collider) { return {collider.scaled.center, {}}; }
+// Not `{center, {}}`: a value-initialised glm quaternion is all zeros, not the identity.
+inline PhysicsPose CenterOffset(const ColliderRecord& collider) {
+  PhysicsPose offset;
+  offset.position = collider.scaled.center;
+  return offset;
+}
 
 }  // namespace engine
