@@ -1,0 +1,35 @@
+#pragma once
+#include <BulletCollision/BroadphaseCollision/btDispatcher.h>
+
+#include <vector>
+
+#include "engine/physics/ContactReport.h"
+
+namespace engine {
+
+// Turns Bullet's manifolds after a step into enter, stay and exit changes by comparing the set
+// of touching collider pairs with the previous step's.
+class ContactTracker {
+ public:
+  void Update(btDispatcher& dispatcher, float touchDistance);
+  const ContactReport& Report() const { return report_; }
+
+ private:
+  struct Touch {
+    ContactPair pair;
+    bool isTrigger = false;
+    ContactPoint point;
+  };
+
+  void CollectTouches(btDispatcher& dispatcher, float touchDistance);
+  void ReportChanges();
+  void ReportStarted(std::size_t first, std::size_t end);
+  void ReportEnded(const Touch& touch);
+
+  std::vector<Touch> touches_;        // this step, sorted, one per manifold point
+  std::vector<Touch> touching_;       // this step, one per pair
+  std::vector<Touch> wasTouching_;    // the step before, one per pair
+  ContactReport report_;
+};
+
+}  // namespace engine
