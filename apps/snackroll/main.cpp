@@ -2,19 +2,39 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Log.h"
 #include "snackroll/CommandLine.h"
+#include "snackroll/DataSession.h"
+#include "snackroll/ProfileCommand.h"
+
+namespace {
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "snackroll: %s\n", message.c_str());
+  return 2;
+}
+
+int RunWithData(const app::CommandLine& line) {
+  engine::Log::ToStderr();
+  std::string error;
+  auto session = app::DataSession::Open(line.dataDir, error);
+  if (!session) return Fail(error);
+  const std::string& command = line.words.front();
+  if (command == "profile") return app::RunProfileCommand(line.words);
+  if (command == "prefs") return app::RunPrefsCommand(line.words);
+  return Fail("unknown command " + command + " (see --help)");
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const app::ParseResult parsed = app::ParseCommandLine(arguments);
-  if (!parsed.error.empty()) {
-    std::fprintf(stderr, "snackroll: %s\n", parsed.error.c_str());
-    return 2;
-  }
+  if (!parsed.error.empty()) return Fail(parsed.error);
   if (parsed.commandLine.help) {
     std::fputs(app::HelpText().c_str(), stdout);
     return 0;
   }
-  std::fputs("snackroll: the game loop is not built yet\n", stderr);
-  return 2;
+  if (!parsed.commandLine.words.empty()) return RunWithData(parsed.commandLine);
+  return Fail("the game loop is not built yet");
 }

@@ -44,16 +44,25 @@ void Log::Write(LogLevel level, std::string_view text) {
   LogSinks::Instance().Logger().log(ToSpd(level), "{}", text);
 }
 
+namespace {
+
+void ReplaceConsole(spdlog::sink_ptr replacement) {
+  auto& sinks = LogSinks::Instance().Logger().sinks();
+  std::erase_if(sinks, [](const spdlog::sink_ptr& sink) {
+    return std::dynamic_pointer_cast<spdlog::sinks::stdout_sink_mt>(sink) != nullptr ||
+           std::dynamic_pointer_cast<spdlog::sinks::stderr_sink_mt>(sink) != nullptr;
+  });
+  replacement->set_pattern("[%l] %v");
+  sinks.push_back(std::move(replacement));
+}
+
+}  // namespace
+
+void Log::ToStderr() { ReplaceConsole(std::make_shared<spdlog::sinks::stderr_sink_mt>()); }
+
 bool Log::ToFile(const std::string& path) {
   try {
-    auto file = std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true);
-    auto& logger = LogSinks::Instance().Logger();
-    auto& sinks = logger.sinks();
-    std::erase_if(sinks, [](const spdlog::sink_ptr& sink) {
-      return std::dynamic_pointer_cast<spdlog::sinks::stdout_sink_mt>(sink) != nullptr;
-    });
-    file->set_pattern("[%l] %v");
-    sinks.push_back(file);
+    ReplaceConsole(std::make_shared<spdlog::sinks::basic_file_sink_mt>(path, true));
     return true;
   } catch (const spdlog::spdlog_ex& error) {
     Log::Error("cannot open the log file {}: {}", path, error.what());

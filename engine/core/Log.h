@@ -35,6 +35,8 @@ class Log {
   // Sends the lines to a file instead of stdout. Returns false (and keeps stdout) when the file
   // cannot be opened.
   static bool ToFile(const std::string& path);
+  // Keeps stdout for a command's own output.
+  static void ToStderr();
   static void SetMinimumLevel(LogLevel level);
 };
 

@@ -1,0 +1,12 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace app {
+
+// `profile show|set NAME VALUE|reset` and `prefs dump`: the words after the program name, with
+// the store already open. Returns the exit status; errors go to stderr and write nothing.
+int RunProfileCommand(const std::vector<std::string>& words);
+int RunPrefsCommand(const std::vector<std::string>& words);
+
+}  // namespace app

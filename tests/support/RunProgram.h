@@ -1,0 +1,17 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace testing_support {
+
+struct ProgramResult {
+  int status = -1;
+  std::string out;
+  std::string err;
+};
+
+// Runs the snackroll program built beside the tests with the given arguments and collects its
+// exit status and both output streams.
+ProgramResult RunSnackroll(const std::vector<std::string>& arguments);
+
+}  // namespace testing_support
