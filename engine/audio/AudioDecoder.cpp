@@ -26,6 +26,7 @@ namespace {
 constexpr double kMaxSeconds = 600.0;
 constexpr std::uintmax_t kMaxFileBytes = 256u << 20;
 constexpr int kIoBufferBytes = 4096;
+constexpr std::int64_t kProbeBytes = 32768;
 constexpr AVSampleFormat kOutputFormat = AV_SAMPLE_FMT_S16;
 
 struct DecodeError : std::runtime_error {
@@ -157,19 +158,37 @@ IoContext OpenIo(MemoryReader& reader) {
   return IoContext(io);
 }
 
+// WAV and tagged MP3 headers say everything the decoder needs; probing the stream as well would
+// decode seconds of it and cost most of the start-up load.
+bool HeaderDescribesAudio(const AVFormatContext& format) {
+  for (unsigned i = 0; i < format.nb_streams; ++i) {
+    const AVCodecParameters& codec = *format.streams[i]->codecpar;
+    if (codec.codec_type == AVMEDIA_TYPE_AUDIO && codec.codec_id != AV_CODEC_ID_NONE && codec.sample_rate > 0 &&
+        codec.ch_layout.nb_channels > 0) {
+      return true;
+    }
+  }
+  return false;
+}
+
 Format OpenFormat(AVIOContext* io, std::string_view source) {
   AVFormatContext* raw = avformat_alloc_context();
   if (!raw) throw DecodeError("out of memory");
   raw->pb = io;
   raw->flags |= AVFMT_FLAG_CUSTOM_IO;
+  // FFmpeg re-probes the start of a WAV's data against every format it knows, up to this many
+  // bytes; its default (5 MB) made loading the music take most of the start-up budget.
+  raw->probesize = kProbeBytes;
   // On failure FFmpeg frees the context itself.
   if (const int code = avformat_open_input(&raw, nullptr, nullptr, nullptr); code < 0) {
     throw DecodeError(fmt::format("unrecognised data ({})", FfmpegText(code)));
   }
   Format format(raw);
   CheckFormatMatches(source, format->iformat->name);
-  if (const int code = avformat_find_stream_info(format.get(), nullptr); code < 0) {
-    throw DecodeError(fmt::format("cannot read the stream ({})", FfmpegText(code)));
+  if (!HeaderDescribesAudio(*format)) {
+    if (const int code = avformat_find_stream_info(format.get(), nullptr); code < 0) {
+      throw DecodeError(fmt::format("cannot read the stream ({})", FfmpegText(code)));
+    }
   }
   return format;
 }
