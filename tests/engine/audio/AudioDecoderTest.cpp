@@ -1,0 +1,140 @@
+#include "engine/audio/AudioDecoder.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <random>
+
+#include "engine/core/LogCapture.h"
+#include "support/SoundFixtures.h"
+#include "support/TempDir.h"
+
+namespace engine {
+namespace {
+
+using testing_support::EncodeTone;
+using testing_support::TempDir;
+using testing_support::Tone;
+using testing_support::WriteWav;
+
+// Swings between clearly positive and clearly negative on the first channel: twice the cycles of
+// a tone. The margin keeps codec noise around the encoder's padding of silence from counting.
+int Swings(const AudioClip& clip) {
+  constexpr int kMargin = 1000;
+  const auto samples = clip.Samples();
+  int swings = 0;
+  int side = 0;
+  for (std::size_t i = 0; i < samples.size(); i += static_cast<std::size_t>(clip.Channels())) {
+    const int now = samples[i] > kMargin ? 1 : samples[i] < -kMargin ? -1 : side;
+    if (side != 0 && now != side) ++swings;
+    side = now;
+  }
+  return swings;
+}
+
+TEST(AudioDecoderTest, WavKeepsItsSamplesRateAndChannels) {
+  TempDir dir;
+  for (const int channels : {1, 2}) {
+    for (const int frequency : {22050, 44100}) {
+      const auto samples = Tone(440.0, 0.5, frequency, channels);
+      WriteWav(dir / "tone.wav", samples, channels, frequency);
+      const auto clip = AudioDecoder::DecodeFile(dir / "tone.wav");
+      ASSERT_NE(clip, nullptr) << channels << " channels at " << frequency;
+      EXPECT_EQ(clip->Name(), "tone");
+      EXPECT_EQ(clip->Channels(), channels);
+      EXPECT_EQ(clip->Frequency(), frequency);
+      EXPECT_FLOAT_EQ(clip->Length(), 0.5f);
+      EXPECT_TRUE(std::equal(samples.begin(), samples.end(), clip->Samples().begin(), clip->Samples().end()));
+    }
+  }
+}
+
+TEST(AudioDecoderTest, CompressedDownloadsDecodeToTheirTone) {
+  struct Case {
+    const char* muxer;
+    const char* encoder;
+    const char* url;
+  };
+  for (const Case& c : {Case{"mp3", "libmp3lame", "https://cdn.example.com/audio/chime.mp3?v=3"},
+                        Case{"adts", "aac", "https://cdn.example.com/audio/chime.aac"}}) {
+    const auto bytes = EncodeTone(c.muxer, c.encoder, 441.0, 1.0, 44100);
+    LogCapture log;
+    const auto clip = AudioDecoder::DecodeBytes(bytes, c.url);
+    ASSERT_NE(clip, nullptr) << c.encoder;
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
+    EXPECT_EQ(clip->Name(), "chime");
+    EXPECT_EQ(clip->Channels(), 1);
+    EXPECT_EQ(clip->Frequency(), 44100);
+    EXPECT_NEAR(clip->Length(), 1.0f, 0.1f) << c.encoder;
+    EXPECT_NEAR(Swings(*clip), 882, 10) << c.encoder;
+  }
+}
+
+struct BadInput {
+  const char* what;
+  std::vector<std::uint8_t> bytes;
+  std::string source;
+};
+
+TEST(AudioDecoderTest, BadInputGivesOneErrorLineNamingItAndNoClip) {
+  TempDir dir;
+  const auto wav = WriteWav(dir / "a.wav", Tone(440.0, 0.5, 22050, 1), 1, 22050);
+  const auto mp3 = EncodeTone("mp3", "libmp3lame", 440.0, 0.5, 44100);
+  std::vector<std::uint8_t> noise(4096);
+  std::mt19937 random(5);
+  for (auto& byte : noise) byte = static_cast<std::uint8_t>(random());
+  const std::vector<BadInput> cases = {
+      {"empty", {}, "https://example.com/empty.wav"},
+      {"random bytes", noise, "https://example.com/noise.wav"},
+      {"WAV named as MP3", wav, "https://example.com/wrong.mp3"},
+      {"MP3 named as WAV", mp3, "/data/cache/wrong.wav"},
+      {"unsupported extension", wav, "https://example.com/sound.ogg"},
+      {"truncated WAV", {wav.begin(), wav.begin() + static_cast<long>(wav.size() / 2)}, "/data/cut.wav"},
+      {"header only", {wav.begin(), wav.begin() + 44}, "/data/header.wav"},
+  };
+  for (const BadInput& c : cases) {
+    LogCapture log;
+    EXPECT_EQ(AudioDecoder::DecodeBytes(c.bytes, c.source), nullptr) << c.what;
+    ASSERT_EQ(log.Lines().size(), 1u) << c.what;
+    EXPECT_EQ(log.Lines()[0].level, LogLevel::Error) << c.what;
+    EXPECT_NE(log.Lines()[0].text.find(c.source), std::string::npos) << c.what << ": " << log.Lines()[0].text;
+  }
+  LogCapture log;
+  EXPECT_EQ(AudioDecoder::DecodeFile(dir / "missing.wav"), nullptr);
+  EXPECT_EQ(log.Count((dir / "missing.wav").string()), 1);
+}
+
+// Whatever the bytes, the decoder either gives a clip silently or refuses with one error line.
+TEST(AudioDecoderTest, SurvivesTruncatedCorruptedAndRandomData) {
+  TempDir dir;
+  const std::vector<std::pair<std::vector<std::uint8_t>, std::string>> seeds = {
+      {WriteWav(dir / "a.wav", Tone(440.0, 0.3, 22050, 2), 2, 22050), "fuzz.wav"},
+      {EncodeTone("mp3", "libmp3lame", 440.0, 0.3, 44100), "fuzz.mp3"},
+      {EncodeTone("adts", "aac", 440.0, 0.3, 44100), "fuzz.aac"},
+  };
+  std::mt19937 random(1234);
+  for (const auto& [original, source] : seeds) {
+    for (int round = 0; round < 60; ++round) {
+      std::vector<std::uint8_t> bytes = original;
+      switch (round % 3) {
+        case 0: bytes.resize(random() % bytes.size()); break;
+        case 1:
+          for (int flips = 0; flips < 8; ++flips) bytes[random() % bytes.size()] = static_cast<std::uint8_t>(random());
+          break;
+        default:
+          bytes.resize(random() % 8192);
+          for (auto& byte : bytes) byte = static_cast<std::uint8_t>(random());
+      }
+      LogCapture log;
+      const auto clip = AudioDecoder::DecodeBytes(bytes, source);
+      const int errors = log.CountAt(LogLevel::Error);
+      EXPECT_EQ(errors, clip ? 0 : 1) << source << " round " << round;
+      if (!clip) {
+        EXPECT_EQ(log.Count(source), 1) << source << " round " << round;
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace engine
