@@ -1,0 +1,147 @@
+#include "engine/core/Application.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/core/MainThreadQueue.h"
+#include "engine/core/RoutineScheduler.h"
+#include "engine/core/RuntimeInitialize.h"
+#include "engine/core/SteppingClock.h"
+#include "engine/core/TimeState.h"
+#include "engine/scene/Lifecycle.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/World.h"
+
+namespace engine {
+namespace {
+
+// Accumulated float steps land a hair short of a whole fixed step; count those as whole.
+constexpr double kStepTolerance = 1e-9;
+
+struct LoopState {
+  std::unique_ptr<Clock> clock = std::make_unique<SteppingClock>();
+  std::vector<EngineSystem*> systems;
+  bool quitRequested = false;
+  bool quitSent = false;
+};
+
+LoopState& Loop() {
+  static LoopState state;
+  return state;
+}
+
+template <typename Hook>
+void ForEachSystem(Hook hook) {
+  const std::vector<EngineSystem*> snapshot = Loop().systems;
+  for (EngineSystem* system : snapshot) {
+    if (std::find(Loop().systems.begin(), Loop().systems.end(), system) != Loop().systems.end()) hook(*system);
+  }
+}
+
+template <typename Hook>
+void ForEachStartedComponent(Hook hook) {
+  World::Get().ForEachLive([&](Component& component) {
+    if (Lifecycle::EnsureStarted(component)) hook(component);
+  });
+}
+
+}  // namespace
+
+void Application::Boot(std::unique_ptr<Clock> clock, bool loadStartScene) {
+  Time::Current() = Time::State{};
+  Loop().clock = clock ? std::move(clock) : std::make_unique<SteppingClock>();
+  Loop().quitRequested = false;
+  Loop().quitSent = false;
+  RuntimeInitialize::RunAll();
+  if (loadStartScene) SceneManager::LoadSceneNow(0);
+}
+
+void Application::RunFrame() {
+  Time::State& time = Time::Current();
+  const double delta = Loop().clock->NextFrame(time.targetFrameRate);
+  ++time.frameCount;
+  time.unscaledDeltaTime = static_cast<float>(delta);
+  time.deltaTime = static_cast<float>(delta * time.timeScale);
+  time.gameTime += delta * time.timeScale;
+  time.unscaledTime += delta;
+  time.realtimeSinceStartup = Loop().clock->SinceStartup();
+
+  ForEachSystem([](EngineSystem& system) { system.OnFrameStart(); });
+  FixedSteps();
+  ForEachStartedComponent([](Component& component) { component.Update(); });
+  RoutineScheduler::ResumeFrameWaits();
+  ForEachSystem([](EngineSystem& system) { system.OnAfterUpdate(); });
+  ForEachStartedComponent([](Component& component) { component.LateUpdate(); });
+  ForEachSystem([](EngineSystem& system) { system.OnRender(); });
+  World::Get().ForEachLive([](Component& component) { component.OnGUI(); });
+  MainThreadQueue::Pump();
+  ForEachSystem([](EngineSystem& system) { system.OnFrameEnd(); });
+  World::Get().FlushDestroyQueue();
+  SceneManager::ApplyPendingLoad();
+  World::Get().Compact();
+  if (Loop().quitRequested) SendQuit();
+}
+
+void Application::FixedSteps() {
+  Time::State& time = Time::Current();
+  time.fixedAccumulator += static_cast<double>(time.deltaTime);
+  while (time.fixedAccumulator + kStepTolerance >= time.fixedDeltaTime) {
+    time.fixedAccumulator -= time.fixedDeltaTime;
+    time.fixedTime += time.fixedDeltaTime;
+    ++time.fixedStepCount;
+    time.inFixedStep = true;
+    ForEachStartedComponent([](Component& component) { component.FixedUpdate(); });
+    ForEachSystem([&](EngineSystem& system) { system.OnFixedStep(time.fixedDeltaTime); });
+    ForEachSystem([](EngineSystem& system) { system.OnAfterFixedStep(); });
+    RoutineScheduler::ResumeFixedStepWaits();
+    time.inFixedStep = false;
+  }
+  if (time.fixedAccumulator < 0.0) time.fixedAccumulator = 0.0;
+}
+
+void Application::Run(std::optional<std::int64_t> frameLimit) {
+  std::int64_t frames = 0;
+  while (!Loop().quitSent && (!frameLimit || frames < *frameLimit)) {
+    RunFrame();
+    ++frames;
+  }
+  SendQuit();
+}
+
+void Application::Shutdown() {
+  World::Get().DestroyEverything();
+  RoutineScheduler::StopEverything();
+  SceneManager::Reset();
+}
+
+void Application::Quit() { Loop().quitRequested = true; }
+bool Application::QuitRequested() { return Loop().quitRequested; }
+bool Application::HasQuit() { return Loop().quitSent; }
+
+void Application::SendQuit() {
+  if (Loop().quitSent) return;
+  Loop().quitSent = true;
+  World::Get().ForEachLive([](Component& component) { component.OnApplicationQuit(); });
+  ForEachSystem([](EngineSystem& system) { system.OnApplicationQuit(); });
+}
+
+void Application::Pause(bool paused) {
+  World::Get().ForEachLive([&](Component& component) { component.OnApplicationPause(paused); });
+  ForEachSystem([&](EngineSystem& system) { system.OnApplicationPause(paused); });
+}
+
+void Application::Focus(bool focused) {
+  World::Get().ForEachLive([&](Component& component) { component.OnApplicationFocus(focused); });
+  ForEachSystem([&](EngineSystem& system) { system.OnApplicationFocus(focused); });
+}
+
+void Application::AddSystem(EngineSystem& system) {
+  if (std::find(Loop().systems.begin(), Loop().systems.end(), &system) == Loop().systems.end()) {
+    Loop().systems.push_back(&system);
+  }
+}
+
+void Application::RemoveSystem(EngineSystem& system) { std::erase(Loop().systems, &system); }
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+#include <cstddef>
+#include <memory>
+#include <vector>
+
+#include "engine/scene/Object.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+// Everything that lives in the running game: the root objects (which own their subtrees), the
+// awake components in the order they woke, and the destroys waiting for the end of the frame.
+class World {
+ public:
+  static World& Get();
+
+  void AdoptRoot(std::unique_ptr<Object> root, Residence residence);
+  std::unique_ptr<Object> ReleaseRoot(Object& root);
+  const std::vector<std::unique_ptr<Object>>& Roots() const { return roots_; }
+
+  void Register(Component& component);
+  void Unregister(Component& component);
+  // Calls visit for each live component that was registered when the pass began; components
+  // that wake during the pass wait for the next one.
+  template <typename Visit>
+  void ForEachLive(Visit visit) {
+    const std::size_t count = registry_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* component = registry_[i];
+      if (component != nullptr && component->IsActiveAndEnabled()) visit(*component);
+    }
+  }
+  template <typename T>
+  T* FindFirst() const {
+    for (Component* component : registry_) {
+      if (component == nullptr || !component->GetObject().ActiveInHierarchy()) continue;
+      if (auto* match = dynamic_cast<T*>(component)) return match;
+    }
+    return nullptr;
+  }
+  template <typename T>
+  std::vector<T*> FindAll() const {
+    std::vector<T*> matches;
+    for (Component* component : registry_) {
+      if (component == nullptr || !component->GetObject().ActiveInHierarchy()) continue;
+      if (auto* match = dynamic_cast<T*>(component)) matches.push_back(match);
+    }
+    return matches;
+  }
+
+  void QueueDestroy(Object& object);
+  void QueueDestroy(Component& component);
+  // Runs the queued destroys, including any queued by OnDestroy hooks meanwhile.
+  void FlushDestroyQueue();
+  void DestroyNow(Object& object);
+  void DestroyNow(Component& component);
+  // Every object of the active scene (scene loads), or every object at all (shutdown).
+  void DestroySceneObjects();
+  void DestroyEverything();
+  // Drops the slots of unregistered components; called between frames.
+  void Compact();
+
+ private:
+  struct PendingDestroy {
+    Ref<Object> object;
+    Ref<Component> component;
+  };
+  template <typename Predicate>
+  void DestroyRootsWhere(Predicate predicate);
+
+  // Declared first so it is torn down last: destroying the roots unregisters their components.
+  std::vector<Component*> registry_;
+  std::size_t emptySlots_ = 0;
+  std::vector<PendingDestroy> pendingDestroys_;
+  std::vector<std::unique_ptr<Object>> roots_;
+};
+
+}  // namespace engine

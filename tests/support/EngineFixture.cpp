@@ -1,0 +1,46 @@
+#include "support/EngineFixture.h"
+
+#include <cmath>
+#include <memory>
+
+#include "engine/core/Application.h"
+#include "engine/core/Random.h"
+#include "engine/core/SteppingClock.h"
+#include "engine/platform/MemoryPrefsBackend.h"
+#include "engine/platform/Prefs.h"
+#include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+
+namespace testing_support {
+
+void EngineFixture::SetUp() {
+  engine::Prefs::Use(std::make_unique<engine::MemoryPrefsBackend>());
+  engine::Random::Seed(1);
+  engine::Resources::SetRoot(SNACKROLL_ASSETS_DIR);
+  engine::Application::Boot(std::make_unique<engine::SteppingClock>(kFrameSeconds), false);
+}
+
+void EngineFixture::TearDown() {
+  engine::Application::Shutdown();
+  engine::Resources::SetRoot(SNACKROLL_ASSETS_DIR);
+}
+
+void EngineFixture::AdvanceFrames(int frames) {
+  for (int i = 0; i < frames; ++i) engine::Application::RunFrame();
+}
+
+void EngineFixture::Advance(double seconds) {
+  AdvanceFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+void EngineFixture::UseAssets(const std::filesystem::path& root) {
+  engine::Resources::SetRoot(root);
+  engine::SceneManager::Reset();
+}
+
+void EngineFixture::LoadScene(const std::string& name) {
+  ASSERT_TRUE(engine::SceneManager::LoadSceneNow(name)) << "scene " << name;
+  AdvanceFrames(1);
+}
+
+}  // namespace testing_support
