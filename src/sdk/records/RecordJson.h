@@ -33,7 +33,9 @@ void ReadValue(const nlohmann::json& value, std::optional<T>& field) {
 
 template <typename T>
 void Read(const nlohmann::json& json, const char* key, T& field) {
-  if (!json.is_object()) throw std::invalid_argument("a record must be a JSON object, not " + std::string(json.type_name()));
+  if (!json.is_object()) {
+    throw std::invalid_argument("a record must be a JSON object, not " + std::string(json.type_name()));
+  }
   const auto found = json.find(key);
   if (found == json.end() || found->is_null()) return;
   try {
