@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "sdk/config/AppConfigAsset.h"
 
@@ -40,6 +41,11 @@ class AppConfig {
   static std::string BILIBILI_GE_ACCESS_TOKEN() { return Asset()->BILIBILI_GE_ACCESS_TOKEN; }
   static std::int32_t BILIBILI_GE_VERSION() { return Asset()->BILIBILI_GE_VERSION; }
   static bool BILIBILI_GE_IS_ON() { return Asset()->BILIBILI_GE_IS_ON; }
+
+  static std::string MINI_GAME_SERVER_HOST() { return Asset()->MINI_GAME_SERVER_HOST; }
+  static std::string APP_SERVER_HOST() { return Asset()->APP_SERVER_HOST; }
+  static std::string OLD_SERVER_HOST() { return Asset()->OLD_SERVER_HOST; }
+  static std::vector<std::string> SEA_TIME_SITES() { return Asset()->SEA_TIME_SITES; }
 
  private:
   static std::shared_ptr<const AppConfigAsset> Asset();
