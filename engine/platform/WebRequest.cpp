@@ -147,7 +147,8 @@ class Multi {
     ok = ok && curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer) == CURLE_OK;
     if (ok && request.method == HttpMethod::Post) {
       ok = curl_easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.requestBody.size())) == CURLE_OK &&
+           curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.requestBody.size())) ==
+               CURLE_OK &&
            curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.requestBody.data()) == CURLE_OK;
     }
     return ok;
@@ -171,7 +172,8 @@ class Multi {
     WebResponse& response = transfer.response;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
     if (transfer.bodyTooLarge) {
-      response.error = fmt::format("the response body is larger than the limit of {} bytes", WebRequests::kMaxBodyBytes);
+      response.error =
+          fmt::format("the response body is larger than the limit of {} bytes", WebRequests::kMaxBodyBytes);
     } else if (result != CURLE_OK) {
       response.error = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
     } else if (response.statusCode >= 400) {

@@ -37,6 +37,8 @@ std::string_view ToString(AppChannel channel) { return AppChannelNames.Name(chan
 
 void to_json(nlohmann::json& json, AppChannel channel) { WriteEnumName(json, AppChannelNames, channel); }
 
-void from_json(const nlohmann::json& json, AppChannel& channel) { ReadEnumName(json, AppChannelNames, "AppChannel", channel); }
+void from_json(const nlohmann::json& json, AppChannel& channel) {
+  ReadEnumName(json, AppChannelNames, "AppChannel", channel);
+}
 
 }  // namespace game

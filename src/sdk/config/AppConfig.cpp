@@ -6,7 +6,10 @@ namespace game {
 
 std::shared_ptr<const AppConfigAsset> AppConfig::Asset() {
   auto asset = AppConfigAsset::Instance();
-  if (!asset) throw std::runtime_error("the channel configuration asset " + std::string(AppConfigAsset::kResourceName) + " is missing");
+  if (!asset) {
+    throw std::runtime_error("the channel configuration asset " + std::string(AppConfigAsset::kResourceName) +
+                             " is missing");
+  }
   return asset;
 }
 

@@ -15,9 +15,12 @@ void WriteEnumName(nlohmann::json& json, const EnumTable<Enum, Count>& table, En
 }
 
 template <typename Enum, std::size_t Count>
-void ReadEnumName(const nlohmann::json& json, const EnumTable<Enum, Count>& table, std::string_view typeName, Enum& value) {
+void ReadEnumName(const nlohmann::json& json, const EnumTable<Enum, Count>& table, std::string_view typeName,
+                  Enum& value) {
   const auto found = table.FromName(json.get<std::string>());
-  if (!found) throw std::invalid_argument("no " + std::string(typeName) + " is named \"" + json.get<std::string>() + "\"");
+  if (!found) {
+    throw std::invalid_argument("no " + std::string(typeName) + " is named \"" + json.get<std::string>() + "\"");
+  }
   value = *found;
 }
 

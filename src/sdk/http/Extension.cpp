@@ -49,7 +49,9 @@ bool FitsIn(const nlohmann::json& integer) {
 template <typename Integer>
 Integer ToInteger(const nlohmann::json& value, std::string_view typeName) {
   if (value.is_number_integer()) {
-    if (!FitsIn<Integer>(value)) throw std::invalid_argument(XJson::Dump(value) + " is out of range for " + std::string(typeName));
+    if (!FitsIn<Integer>(value)) {
+      throw std::invalid_argument(XJson::Dump(value) + " is out of range for " + std::string(typeName));
+    }
     return value.get<Integer>();
   }
   return ParseText<Integer>(value, typeName);
@@ -63,9 +65,13 @@ Real ToReal(const nlohmann::json& value, std::string_view typeName) {
 
 }  // namespace
 
-std::int64_t Extension::ToXLong(const nlohmann::json& value) { return ToInteger<std::int64_t>(value, "a 64-bit integer"); }
+std::int64_t Extension::ToXLong(const nlohmann::json& value) {
+  return ToInteger<std::int64_t>(value, "a 64-bit integer");
+}
 
-std::int32_t Extension::ToXInt(const nlohmann::json& value) { return ToInteger<std::int32_t>(value, "a 32-bit integer"); }
+std::int32_t Extension::ToXInt(const nlohmann::json& value) {
+  return ToInteger<std::int32_t>(value, "a 32-bit integer");
+}
 
 float Extension::ToXFloat(const nlohmann::json& value) { return ToReal<float>(value, "a float"); }
 

@@ -109,8 +109,11 @@ void HttpApi::GetServerInfo(ServerInfoSuccess success, XHttpClient::Fail fail) {
 }
 
 void HttpApi::GetNTP(std::function<void(std::int64_t)> success, XHttpClient::Fail fail) {
-  GetServerInfo([success = std::move(success)](const ServerInfo& info) { if (success) success(info.serverTimeSeconds); },
-                std::move(fail));
+  GetServerInfo(
+      [success = std::move(success)](const ServerInfo& info) {
+        if (success) success(info.serverTimeSeconds);
+      },
+      std::move(fail));
 }
 
 void HttpApi::GetIp(std::function<void(const std::string&)> success, XHttpClient::Fail fail) {
@@ -122,8 +125,11 @@ void HttpApi::GetIp(std::function<void(const std::string&)> success, XHttpClient
     if (success) success("");
     return;
   }
-  GetServerInfo([success = std::move(success)](const ServerInfo& info) { if (success) success(info.clientIp); },
-                std::move(fail));
+  GetServerInfo(
+      [success = std::move(success)](const ServerInfo& info) {
+        if (success) success(info.clientIp);
+      },
+      std::move(fail));
 }
 
 bool HttpApi::HasCacheIp() { return Cache().hasCacheIp; }

@@ -29,7 +29,9 @@ std::optional<std::int64_t> HttpDate::ToUnixSeconds(std::string_view text) {
   int day = 0, year = 0, hour = 0, minute = 0, second = 0, consumed = 0;
   const int fields = std::sscanf(date.c_str(), "%3s, %d %3s %d %d:%d:%d %3s%n", weekday, &day, monthName, &year, &hour,
                                  &minute, &second, zone, &consumed);
-  if (fields != 8 || static_cast<std::size_t>(consumed) != date.size() || std::strcmp(zone, "GMT") != 0) return std::nullopt;
+  if (fields != 8 || static_cast<std::size_t>(consumed) != date.size() || std::strcmp(zone, "GMT") != 0) {
+    return std::nullopt;
+  }
   const auto month = MonthNumber(monthName);
   if (!month) return std::nullopt;
   const std::chrono::year_month_day calendarDay{std::chrono::year(year), std::chrono::month(*month),

@@ -26,7 +26,8 @@ class XHttpClient {
 
   // timeOut is in whole seconds; below 1 the engine's default time-out applies. fail gets the
   // engine's error text; the body of an error answer is not passed on.
-  void Get(const std::string& url, GetSuccess success, Fail fail, const engine::HttpHeaders& header = {}, int timeOut = 0);
+  void Get(const std::string& url, GetSuccess success, Fail fail, const engine::HttpHeaders& header = {},
+           int timeOut = 0);
   // The body is postData's bytes (UTF-8 text).
   void Post(const std::string& url, const std::string& postData, PostSuccess success, Fail fail,
             const engine::HttpHeaders& header = {}, int timeOut = 0);

@@ -22,7 +22,7 @@ struct DeviceInfo {
   bool operator==(const DeviceInfo&) const = default;
 };
 
-SNACKROLL_RECORD_JSON(DeviceInfo, GAID, gaid, availRuntimeMemory, systemRuntimeMemory, gameVersion, gameCode, gamePackage,
-                      gameSHA1, country)
+SNACKROLL_RECORD_JSON(DeviceInfo, GAID, gaid, availRuntimeMemory, systemRuntimeMemory, gameVersion, gameCode,
+                      gamePackage, gameSHA1, country)
 
 }  // namespace game

@@ -36,12 +36,11 @@ class OrderedDictionary {
   }
 
   const Value* Find(std::string_view key) const {
-    const auto found = std::find_if(entries_.begin(), entries_.end(), [key](const Entry& entry) { return entry.first == key; });
+    const auto found =
+        std::find_if(entries_.begin(), entries_.end(), [key](const Entry& entry) { return entry.first == key; });
     return found == entries_.end() ? nullptr : &found->second;
   }
-  Value* Find(std::string_view key) {
-    return const_cast<Value*>(std::as_const(*this).Find(key));
-  }
+  Value* Find(std::string_view key) { return const_cast<Value*>(std::as_const(*this).Find(key)); }
 
   bool ContainsKey(std::string_view key) const { return Find(key) != nullptr; }
   std::size_t Count() const { return entries_.size(); }

@@ -51,11 +51,11 @@ void Read(const nlohmann::json& json, const char* key, T& field) {
 #define SNACKROLL_RECORD_READ(field) ::game::record_json::Read(json, #field, record.field);
 
 // Declares to_json and from_json for a record, next to it in its namespace.
-#define SNACKROLL_RECORD_JSON(Type, ...)                                              \
-  inline void to_json(nlohmann::json& json, const Type& record) {                     \
-    json = nlohmann::json::object();                                                  \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SNACKROLL_RECORD_WRITE, __VA_ARGS__))    \
-  }                                                                                   \
-  inline void from_json(const nlohmann::json& json, Type& record) {                   \
-    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SNACKROLL_RECORD_READ, __VA_ARGS__))     \
+#define SNACKROLL_RECORD_JSON(Type, ...)                                           \
+  inline void to_json(nlohmann::json& json, const Type& record) {                  \
+    json = nlohmann::json::object();                                               \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SNACKROLL_RECORD_WRITE, __VA_ARGS__)) \
+  }                                                                                \
+  inline void from_json(const nlohmann::json& json, Type& record) {                \
+    NLOHMANN_JSON_EXPAND(NLOHMANN_JSON_PASTE(SNACKROLL_RECORD_READ, __VA_ARGS__))  \
   }

@@ -105,7 +105,8 @@ TEST_F(WebRequestTest, EveryFailureEndsWithAClearError) {
 
 TEST_F(WebRequestTest, CancelledRequestNeverCompletes) {
   bool completed = false;
-  const auto id = WebRequests::Send({.url = server_.Url("/echo-header")}, [&](const WebResponse&) { completed = true; });
+  const auto id =
+      WebRequests::Send({.url = server_.Url("/echo-header")}, [&](const WebResponse&) { completed = true; });
   WebRequests::Cancel(id);
   EXPECT_EQ(WebRequests::InFlight(), 0u);
   PumpUntil([] { return false; }, std::chrono::milliseconds(50));

@@ -39,7 +39,8 @@ TEST(AppConfigTest, ShippedAssetAndAnEmptyAssetBothDescribeTheDefaultOstReleaseB
   const auto shipped = AppConfigAsset::Instance();
   ASSERT_NE(shipped, nullptr);
   ExpectDefaults(*shipped);
-  EXPECT_EQ(shipped->ToRedactedString(), AppConfigAsset{}.ToRedactedString()) << "the shipped asset drifted from the defaults";
+  EXPECT_EQ(shipped->ToRedactedString(), AppConfigAsset{}.ToRedactedString())
+      << "the shipped asset drifted from the defaults";
 
   testing_support::TestAssets assets;
   assets.Write(kAssetPath, "{}");
@@ -75,7 +76,11 @@ TEST(AppConfigTest, MissingOrFaultyAssetGivesNoConfigurationAndSaysWhy) {
   };
   for (const Case& fault : cases) {
     SCOPED_TRACE(fault.name);
-    if (fault.text) assets.Write(kAssetPath, fault.text); else assets.Remove(kAssetPath);
+    if (fault.text) {
+      assets.Write(kAssetPath, fault.text);
+    } else {
+      assets.Remove(kAssetPath);
+    }
     engine::LogCapture log;
     EXPECT_EQ(AppConfigAsset::Instance(), nullptr);
     EXPECT_TRUE(log.Contains(fault.logPart));
@@ -86,7 +91,8 @@ TEST(AppConfigTest, MissingOrFaultyAssetGivesNoConfigurationAndSaysWhy) {
 TEST(AppConfigTest, SecretsComeFromTheEnvironmentAndNeverShowInPrintsOrLogs) {
   testing_support::TestAssets assets;
   engine::LogCapture log;
-  assets.Write(kAssetPath, R"({"BYTE_DANCE_GE_ACCESS_TOKEN": "asset-token-4242", "BILIBILI_GE_ACCESS_TOKEN": "bili-77"})");
+  assets.Write(kAssetPath,
+               R"({"BYTE_DANCE_GE_ACCESS_TOKEN": "asset-token-4242", "BILIBILI_GE_ACCESS_TOKEN": "bili-77"})");
   setenv("SNACKROLL_BYTE_DANCE_GE_AES_KEY", "env-aes-9191", 1);
   const auto asset = AppConfigAsset::Instance();
   unsetenv("SNACKROLL_BYTE_DANCE_GE_AES_KEY");
@@ -96,7 +102,8 @@ TEST(AppConfigTest, SecretsComeFromTheEnvironmentAndNeverShowInPrintsOrLogs) {
 
   const std::string printed = asset->ToRedactedString();
   EXPECT_NE(printed.find("\"BYTE_DANCE_GE_AES_KEY\":\"<redacted>\""), std::string::npos) << printed;
-  EXPECT_NE(printed.find("\"KUAISHOU_GE_ACCESS_TOKEN\":\"\""), std::string::npos) << "an empty secret has nothing to hide";
+  EXPECT_NE(printed.find("\"KUAISHOU_GE_ACCESS_TOKEN\":\"\""), std::string::npos)
+      << "an empty secret has nothing to hide";
 
   // A syntax error inside a secret must not echo it, as the JSON parser's own message would.
   assets.Write(kAssetPath, R"({"BYTE_DANCE_GE_ACCESS_TOKEN": "asset-token-4242\q"})");
@@ -123,7 +130,9 @@ TEST(AppConfigTest, EnumerationTablesHoldExactlyTheFixedValues) {
     EXPECT_EQ(game::ChannelNames.FromName(name), channel) << name;
     EXPECT_TRUE(values.insert(static_cast<int>(channel)).second) << name << " shares its number";
   }
-  for (const auto& [channel, name] : game::AppChannelNames.Entries()) EXPECT_EQ(game::AppChannelNames.FromName(name), channel);
+  for (const auto& [channel, name] : game::AppChannelNames.Entries()) {
+    EXPECT_EQ(game::AppChannelNames.FromName(name), channel);
+  }
 }
 
 }  // namespace

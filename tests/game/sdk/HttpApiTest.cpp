@@ -104,9 +104,10 @@ TEST_F(HttpApiTest, LegacyAnswerGivesAddressWholeSecondsAndMillisAndCachesTheAdd
 }
 
 TEST_F(HttpApiTest, MiniAnswerWithoutDataMovesOnToTheAppEndpoint) {
-  ServeDomestic(Answer(200, R"({"succeed": true, "code": 0, "data": null})"),
-                Answer(200, R"({"code": 0, "data": {"clientIp": "", "serverTimeMillis": 5000, "serverTimeSeconds": 5}})"),
-                Answer(200, "9.9.9.9|1"));
+  ServeDomestic(
+      Answer(200, R"({"succeed": true, "code": 0, "data": null})"),
+      Answer(200, R"({"code": 0, "data": {"clientIp": "", "serverTimeMillis": 5000, "serverTimeSeconds": 5}})"),
+      Answer(200, "9.9.9.9|1"));
   std::optional<std::int64_t> seconds;
   HttpApi::GetNTP([&](std::int64_t value) { seconds = value; }, [&](const std::string& message) { error_ = message; });
   ASSERT_TRUE(PumpUntil([&] { return seconds || error_; }));
@@ -156,7 +157,8 @@ TEST_F(HttpApiTest, OverseasBuildReadsTheDateHeaderInUtcAndNeverAsksForAnAddress
     response.set_header("Date", "Tue, 14 Nov 2023 22:13:20 GMT");
   });
   server_.Start();
-  Configure(AppChannel::Google, server_.Url(""), {server_.Url("/down"), server_.Url("/undated"), server_.Url("/dated")});
+  Configure(AppChannel::Google, server_.Url(""),
+            {server_.Url("/down"), server_.Url("/undated"), server_.Url("/dated")});
 
   const char* zone = getenv("TZ");
   const std::string previousZone = zone ? zone : "";
@@ -165,7 +167,11 @@ TEST_F(HttpApiTest, OverseasBuildReadsTheDateHeaderInUtcAndNeverAsksForAnAddress
   std::optional<std::int64_t> seconds;
   HttpApi::GetNTP([&](std::int64_t value) { seconds = value; }, [&](const std::string& message) { error_ = message; });
   ASSERT_TRUE(PumpUntil([&] { return seconds || error_; }));
-  if (zone) setenv("TZ", previousZone.c_str(), 1); else unsetenv("TZ");
+  if (zone) {
+    setenv("TZ", previousZone.c_str(), 1);
+  } else {
+    unsetenv("TZ");
+  }
   tzset();
   EXPECT_EQ(seconds, 1'700'000'000) << error_.value_or("");
   EXPECT_FALSE(HttpApi::HasCacheIp());
@@ -194,12 +200,17 @@ TEST_F(HttpApiTest, LookupsGoThroughTheInstalledGetterInEndpointOrder) {
     asked.push_back(url);
     EXPECT_TRUE(header.empty());
     EXPECT_EQ(timeOut, 60);
-    if (url.ends_with(kLegacyPath)) success({"10.0.0.8|12", {}, 200}); else fail("channel says no");
+    if (url.ends_with(kLegacyPath)) {
+      success({"10.0.0.8|12", {}, 200});
+    } else {
+      fail("channel says no");
+    }
   });
   std::optional<std::string> address;
   HttpApi::GetIp([&](const std::string& ip) { address = ip; }, nullptr);
   EXPECT_EQ(address, "10.0.0.8");
-  EXPECT_EQ(asked, (std::vector<std::string>{server_.Url(kMiniPath), server_.Url(kAppPath), "https://time.example/info"}));
+  EXPECT_EQ(asked,
+            (std::vector<std::string>{server_.Url(kMiniPath), server_.Url(kAppPath), "https://time.example/info"}));
 }
 
 TEST_F(HttpApiTest, OverseasRuleFollowsTheChannelAndTheReportedSubChannel) {
@@ -210,11 +221,16 @@ TEST_F(HttpApiTest, OverseasRuleFollowsTheChannelAndTheReportedSubChannel) {
     bool sea;
   };
   const Case cases[] = {
-      {AppChannel::Google, ChannelName::Unknown, true},       {AppChannel::IOSOverseas, ChannelName::Unknown, true},
-      {AppChannel::RexaGoogle, ChannelName::Unknown, true},   {AppChannel::IOS_Vrug_Sea, ChannelName::Unknown, true},
-      {AppChannel::Ost, ChannelName::Unknown, false},         {AppChannel::Ost, ChannelName::HuaWei_Sea, true},
-      {AppChannel::Ost, ChannelName::Huawei, false},          {AppChannel::Android_Light, ChannelName::HuaWei_Sea, true},
-      {AppChannel::Huawei_KSDK, ChannelName::HuaWei_Sea, false}, {AppChannel::IOSInland, ChannelName::Unknown, false},
+      {AppChannel::Google, ChannelName::Unknown, true},
+      {AppChannel::IOSOverseas, ChannelName::Unknown, true},
+      {AppChannel::RexaGoogle, ChannelName::Unknown, true},
+      {AppChannel::IOS_Vrug_Sea, ChannelName::Unknown, true},
+      {AppChannel::Ost, ChannelName::Unknown, false},
+      {AppChannel::Ost, ChannelName::HuaWei_Sea, true},
+      {AppChannel::Ost, ChannelName::Huawei, false},
+      {AppChannel::Android_Light, ChannelName::HuaWei_Sea, true},
+      {AppChannel::Huawei_KSDK, ChannelName::HuaWei_Sea, false},
+      {AppChannel::IOSInland, ChannelName::Unknown, false},
   };
   for (const Case& rule : cases) {
     SCOPED_TRACE(std::string(game::ToString(rule.channel)) + " / " + std::string(game::ToString(rule.reported)));
@@ -229,9 +245,9 @@ TEST_F(HttpApiTest, OverseasRuleFollowsTheChannelAndTheReportedSubChannel) {
 TEST(HttpDateTest, ReadsOnlyWellFormedGmtDates) {
   EXPECT_EQ(game::HttpDate::ToUnixSeconds("Thu, 01 Jan 1970 00:00:00 GMT"), 0);
   EXPECT_EQ(game::HttpDate::ToUnixSeconds("Thu, 29 Feb 2024 12:00:01 GMT"), 1'709'208'001);
-  for (const char* bad : {"", "Tue, 14 Nov 2023 22:13:20 PST", "Tue, 14 Foo 2023 22:13:20 GMT",
-                          "Fri, 30 Feb 2024 10:00:00 GMT", "Tue, 14 Nov 2023 25:13:20 GMT", "Tue, 14 Nov 2023 22:13:20 GMT x",
-                          "1700000000"}) {
+  for (const char* bad :
+       {"", "Tue, 14 Nov 2023 22:13:20 PST", "Tue, 14 Foo 2023 22:13:20 GMT", "Fri, 30 Feb 2024 10:00:00 GMT",
+        "Tue, 14 Nov 2023 25:13:20 GMT", "Tue, 14 Nov 2023 22:13:20 GMT x", "1700000000"}) {
     EXPECT_EQ(game::HttpDate::ToUnixSeconds(bad), std::nullopt) << bad;
   }
 }

@@ -32,8 +32,8 @@ void ExpectRoundTrip(const Record& record, std::vector<std::string> keys) {
 
 TEST(SdkRecordsTest, EveryRecordRoundTripsWithItsFieldNamesAsKeys) {
   ExpectRoundTrip(DeviceInfo{"ad-id", "other-id", 512.5, "4096", "1.2.3", 123, "com.snack.roll", "ab:cd", "JP"},
-                  {"GAID", "gaid", "availRuntimeMemory", "systemRuntimeMemory", "gameVersion", "gameCode", "gamePackage",
-                   "gameSHA1", "country"});
+                  {"GAID", "gaid", "availRuntimeMemory", "systemRuntimeMemory", "gameVersion", "gameCode",
+                   "gamePackage", "gameSHA1", "country"});
   ExpectRoundTrip(RankingInfo{"r1", "weekly", "g", 50}, {"rankId", "rankCategory", "groupId", "maxRank"});
   ExpectRoundTrip(RankResponseInfo{"u1", "990", "r1", "x"}, {"userId", "score", "rankId", "extra"});
   ExpectRoundTrip(UpScore{"r1", "weekly", "g", 77, "x"}, {"rankId", "rankCategory", "groupId", "score", "extra"});
@@ -64,12 +64,23 @@ TEST(SdkRecordsTest, HostNullsAndMissingKeysKeepDefaultsButWrongTypesAreNamed) {
 }
 
 TEST(SdkRecordsTest, TrackDataTurnsNothingIntoOneAndBoolsIntoTextAndKeepsTheRest) {
-  const KVItems items = {{"none", nullptr}, {"flag", true}, {"ratio", 2.5f}, {"name", "bear"},
-                         {"off", false},    {"count", 3},   {"big", std::int64_t{1} << 40}, {"exact", 0.125}};
+  const KVItems items = {{"none", nullptr},
+                         {"flag", true},
+                         {"ratio", 2.5f},
+                         {"name", "bear"},
+                         {"off", false},
+                         {"count", 3},
+                         {"big", std::int64_t{1} << 40},
+                         {"exact", 0.125}};
   const TrackDictionary data = KVItemsExtension::ToTrackDictionaryData(items);
-  const TrackDictionary expected = {{"none", std::int32_t{1}}, {"flag", std::string("true")}, {"ratio", 2.5f},
-                                    {"name", std::string("bear")}, {"off", std::string("false")}, {"count", 3},
-                                    {"big", std::int64_t{1} << 40}, {"exact", 0.125}};
+  const TrackDictionary expected = {{"none", std::int32_t{1}},
+                                    {"flag", std::string("true")},
+                                    {"ratio", 2.5f},
+                                    {"name", std::string("bear")},
+                                    {"off", std::string("false")},
+                                    {"count", 3},
+                                    {"big", std::int64_t{1} << 40},
+                                    {"exact", 0.125}};
   EXPECT_EQ(data, expected);
 }
 

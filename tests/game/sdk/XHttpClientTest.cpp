@@ -42,8 +42,9 @@ class XHttpClientTest : public ::testing::Test {
 
 TEST_F(XHttpClientTest, GetDeliversBodyHeadersAndStatusOnThePump) {
   std::optional<HttpGetSuccessResult> result;
-  client_.Get(server_.Url("/hello"), [&](const HttpGetSuccessResult& ok) { result = ok; },
-              [&](const std::string& message) { failure_ = message; }, {{"X-Player", "mika"}}, 5);
+  client_.Get(
+      server_.Url("/hello"), [&](const HttpGetSuccessResult& ok) { result = ok; },
+      [&](const std::string& message) { failure_ = message; }, {{"X-Player", "mika"}}, 5);
   ASSERT_TRUE(PumpUntil([&] { return result || failure_; }));
   ASSERT_TRUE(result) << *failure_;
   EXPECT_EQ(result->Data, "hello mika");
@@ -54,8 +55,9 @@ TEST_F(XHttpClientTest, GetDeliversBodyHeadersAndStatusOnThePump) {
 
 TEST_F(XHttpClientTest, PostSendsTheTextAndReportsTheStateCode) {
   std::optional<HttpPostSuccessResult> result;
-  client_.Post(server_.Url("/save"), "{\"coins\":12}", [&](const HttpPostSuccessResult& ok) { result = ok; },
-               [&](const std::string& message) { failure_ = message; });
+  client_.Post(
+      server_.Url("/save"), "{\"coins\":12}", [&](const HttpPostSuccessResult& ok) { result = ok; },
+      [&](const std::string& message) { failure_ = message; });
   ASSERT_TRUE(PumpUntil([&] { return result || failure_; }));
   ASSERT_TRUE(result) << *failure_;
   EXPECT_EQ(result->Data, "saved {\"coins\":12}");
@@ -64,14 +66,16 @@ TEST_F(XHttpClientTest, PostSendsTheTextAndReportsTheStateCode) {
 
 TEST_F(XHttpClientTest, ErrorStatusAndTimeOutReachFailWithTheEngineText) {
   bool succeeded = false;
-  client_.Get(server_.Url("/broken"), [&](const HttpGetSuccessResult&) { succeeded = true; },
-              [&](const std::string& message) { failure_ = message; });
+  client_.Get(
+      server_.Url("/broken"), [&](const HttpGetSuccessResult&) { succeeded = true; },
+      [&](const std::string& message) { failure_ = message; });
   ASSERT_TRUE(PumpUntil([&] { return failure_.has_value(); }));
   EXPECT_EQ(*failure_, "HTTP error 500") << "the error body is not passed on";
 
   failure_.reset();
-  client_.Get(server_.Url("/slow"), [&](const HttpGetSuccessResult&) { succeeded = true; },
-              [&](const std::string& message) { failure_ = message; }, {}, 1);
+  client_.Get(
+      server_.Url("/slow"), [&](const HttpGetSuccessResult&) { succeeded = true; },
+      [&](const std::string& message) { failure_ = message; }, {}, 1);
   ASSERT_TRUE(PumpUntil([&] { return failure_.has_value(); }));
   EXPECT_NE(failure_->find("timed out"), std::string::npos) << *failure_;
   EXPECT_FALSE(succeeded);
@@ -80,8 +84,9 @@ TEST_F(XHttpClientTest, ErrorStatusAndTimeOutReachFailWithTheEngineText) {
 TEST_F(XHttpClientTest, DestroyedClientNeverCallsBack) {
   bool called = false;
   auto client = std::make_unique<XHttpClient>();
-  client->Get(server_.Url("/hello"), [&](const HttpGetSuccessResult&) { called = true; },
-              [&](const std::string&) { called = true; });
+  client->Get(
+      server_.Url("/hello"), [&](const HttpGetSuccessResult&) { called = true; },
+      [&](const std::string&) { called = true; });
   client.reset();
   EXPECT_EQ(engine::WebRequests::InFlight(), 0u);
   PumpUntil([] { return false; }, std::chrono::milliseconds(50));

@@ -22,8 +22,9 @@ TEST(ExtensionTest, NumbersComeFromTheValueOrItsText) {
 }
 
 TEST(ExtensionTest, UnreadableOrOutOfRangeValuesAreErrors) {
-  const json cases[] = {"4.5", "forty", "", "42abc", json(4.5), json(true), json(nullptr), json(std::int64_t{1} << 40),
-                        "99999999999", json::array({1})};
+  const json cases[] = {
+      "4.5",         "forty",         "", "42abc", json(4.5), json(true), json(nullptr), json(std::int64_t{1} << 40),
+      "99999999999", json::array({1})};
   for (const json& value : cases) EXPECT_THROW(Extension::ToXInt(value), std::invalid_argument) << value.dump();
   EXPECT_THROW(Extension::ToXLong(json(std::uint64_t{1} << 63)), std::invalid_argument);
   EXPECT_THROW(Extension::ToXDouble("1e999"), std::invalid_argument);
