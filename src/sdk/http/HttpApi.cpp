@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <memory>
+#include <stdexcept>
 
 #include "sdk/SdkLog.h"
 #include "sdk/config/AppConfig.h"
@@ -105,7 +106,15 @@ std::string HttpApi::OLD_SERVER_TIME_URL() { return AppConfig::OLD_SERVER_HOST()
 
 void HttpApi::GetServerInfo(ServerInfoSuccess success, XHttpClient::Fail fail) {
   SdkLog::Write("[HttpApi] GetServerInfo..");
-  std::make_shared<ServerInfoChain>(AddressQueue(), std::move(success), std::move(fail))->TryNext("");
+  std::deque<ServerInfoAddress> queue;
+  try {
+    queue = AddressQueue();
+  } catch (const std::runtime_error& missingConfiguration) {
+    // A lookup has a fail path, so a build without its configuration answers there.
+    if (fail) fail(missingConfiguration.what());
+    return;
+  }
+  std::make_shared<ServerInfoChain>(std::move(queue), std::move(success), std::move(fail))->TryNext("");
 }
 
 void HttpApi::GetNTP(std::function<void(std::int64_t)> success, XHttpClient::Fail fail) {
@@ -121,7 +130,14 @@ void HttpApi::GetIp(std::function<void(const std::string&)> success, XHttpClient
     if (success) success(Cache().ip);
     return;
   }
-  if (CommonTool::IsSeaApp()) {
+  bool sea = false;
+  try {
+    sea = CommonTool::IsSeaApp();
+  } catch (const std::runtime_error& missingConfiguration) {
+    if (fail) fail(missingConfiguration.what());
+    return;
+  }
+  if (sea) {
     if (success) success("");
     return;
   }

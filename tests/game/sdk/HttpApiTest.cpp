@@ -242,6 +242,16 @@ TEST_F(HttpApiTest, OverseasRuleFollowsTheChannelAndTheReportedSubChannel) {
   }
 }
 
+TEST_F(HttpApiTest, WithoutTheConfigurationEveryLookupFailsAndSaysWhy) {
+  std::vector<std::string> errors;
+  const auto collect = [&](const std::string& message) { errors.push_back(message); };
+  HttpApi::GetServerInfo([](const ServerInfo&) { ADD_FAILURE(); }, collect);
+  HttpApi::GetIp([](const std::string&) { ADD_FAILURE(); }, collect);
+  HttpApi::GetNTP([](std::int64_t) { ADD_FAILURE(); }, collect);
+  ASSERT_EQ(errors.size(), 3u);
+  for (const std::string& error : errors) EXPECT_NE(error.find("is missing"), std::string::npos) << error;
+}
+
 TEST(HttpDateTest, ReadsOnlyWellFormedGmtDates) {
   EXPECT_EQ(game::HttpDate::ToUnixSeconds("Thu, 01 Jan 1970 00:00:00 GMT"), 0);
   EXPECT_EQ(game::HttpDate::ToUnixSeconds("Thu, 29 Feb 2024 12:00:01 GMT"), 1'709'208'001);
