@@ -27,4 +27,6 @@ target_link_libraries(openal_lib INTERFACE ${OPENAL_LIBRARY})
 if(SNACKROLL_TESTS)
   find_package(GTest REQUIRED)
   find_package(benchmark REQUIRED)
+  # Debian builds cpp-httplib as a library; its flags keep the header in step with that build.
+  pkg_check_modules(HTTPLIB REQUIRED IMPORTED_TARGET cpp-httplib)
 endif()

@@ -1,0 +1,53 @@
+#pragma once
+#include <chrono>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "engine/platform/HttpHeaders.h"
+
+namespace engine {
+
+enum class HttpMethod { Get, Post };
+
+struct WebRequest {
+  HttpMethod method = HttpMethod::Get;
+  std::string url{};
+  HttpHeaders headers{};
+  std::string body{};  // sent only with Post
+  // Zero or less means WebRequests::kDefaultTimeout: no request may wait forever.
+  std::chrono::milliseconds timeout{0};
+};
+
+struct WebResponse {
+  long statusCode = 0;  // 0 when no answer arrived
+  HttpHeaders headers{};
+  std::string body;
+  // Empty on success. Otherwise says why: the transport failure, an HTTP error status (400 and
+  // above) or a body over the size limit.
+  std::string error;
+
+  bool Succeeded() const { return error.empty(); }
+};
+
+using WebRequestId = std::uint64_t;
+using WebCompletion = std::function<void(const WebResponse&)>;
+
+// HTTP on libcurl's multi interface. Transfers progress only inside Pump, which the frame loop
+// calls once per frame on the main thread, so every completion runs on the main thread. Every
+// function here belongs to the main thread.
+class WebRequests {
+ public:
+  static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
+  static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
+
+  // Never completes synchronously: even a request that cannot start fails on a later Pump.
+  static WebRequestId Send(WebRequest request, WebCompletion completion);
+  // Drops a request in flight; its completion is never called. Unknown ids are ignored.
+  static void Cancel(WebRequestId id);
+  static void Pump();
+  static std::size_t InFlight();
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "sdk/http/XJson.h"
+
+namespace game {
+
+std::string XJson::Dump(const nlohmann::json& json) {
+  return json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+nlohmann::json XJson::Parse(std::string_view json) {
+  try {
+    return nlohmann::json::parse(json);
+  } catch (const nlohmann::json::parse_error& error) {
+    throw XJsonError(std::string("not valid JSON: ") + error.what());
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,126 @@
+#include "engine/platform/WebRequest.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+
+#include "support/LocalHttpServer.h"
+#include "support/PumpUntil.h"
+#include "support/RefusedPort.h"
+
+namespace {
+
+using engine::HttpMethod;
+using engine::WebRequest;
+using engine::WebRequests;
+using engine::WebResponse;
+using testing_support::PumpUntil;
+
+constexpr std::chrono::milliseconds kShortTimeout{200};
+
+class WebRequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    auto& routes = server_.Routes();
+    routes.Get("/echo-header", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_header("X-Reply", "pong");
+      response.set_content(request.get_header_value("X-Test"), "text/plain");
+    });
+    routes.Post("/echo-body", [](const httplib::Request& request, httplib::Response& response) {
+      response.status = 201;
+      response.set_content(request.body, "text/plain");
+    });
+    routes.Get("/missing", [](const httplib::Request&, httplib::Response& response) {
+      response.status = 404;
+      response.set_content("no such page", "text/plain");
+    });
+    routes.Get("/slow", [this](const httplib::Request&, httplib::Response& response) {
+      server_.Hang();
+      response.set_content("too late", "text/plain");
+    });
+    routes.Get("/bytes", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(std::string(std::stoul(request.get_param_value("n")), 'x'), "text/plain");
+    });
+    server_.Start();
+  }
+
+  // Sends and pumps until the completion runs; fails the test if it never does.
+  WebResponse Complete(WebRequest request) {
+    std::optional<WebResponse> result;
+    WebRequests::Send(std::move(request), [&](const WebResponse& response) { result = response; });
+    EXPECT_FALSE(result.has_value()) << "completions must wait for the pump";
+    EXPECT_TRUE(PumpUntil([&] { return result.has_value(); }));
+    return result.value_or(WebResponse{});
+  }
+
+  testing_support::LocalHttpServer server_;
+};
+
+TEST_F(WebRequestTest, GetSendsHeadersAndReadsStatusHeadersAndBody) {
+  const WebResponse response = Complete({.url = server_.Url("/echo-header"), .headers = {{"X-Test", "ping"}}});
+  EXPECT_TRUE(response.Succeeded()) << response.error;
+  EXPECT_EQ(response.statusCode, 200);
+  EXPECT_EQ(response.body, "ping");
+  ASSERT_TRUE(response.headers.contains("x-reply"));
+  EXPECT_EQ(response.headers.at("X-REPLY"), "pong");
+}
+
+TEST_F(WebRequestTest, PostSendsItsBody) {
+  const WebResponse response =
+      Complete({.method = HttpMethod::Post, .url = server_.Url("/echo-body"), .body = "{\"a\":1}"});
+  EXPECT_TRUE(response.Succeeded()) << response.error;
+  EXPECT_EQ(response.statusCode, 201);
+  EXPECT_EQ(response.body, "{\"a\":1}");
+}
+
+TEST_F(WebRequestTest, BodyOfExactlyTheLimitArrivesWhole) {
+  const WebResponse response = Complete({.url = server_.Url("/bytes?n=" + std::to_string(WebRequests::kMaxBodyBytes))});
+  EXPECT_TRUE(response.Succeeded()) << response.error;
+  EXPECT_EQ(response.body.size(), WebRequests::kMaxBodyBytes);
+}
+
+TEST_F(WebRequestTest, EveryFailureEndsWithAClearError) {
+  testing_support::RefusedPort refused;
+  struct Case {
+    std::string name;
+    std::string url;
+    std::string errorPart;
+  };
+  const std::vector<Case> cases = {
+      {"time-out", server_.Url("/slow"), "timed out"},
+      {"refused", refused.Url("/"), "onnect"},
+      {"error status", server_.Url("/missing"), "HTTP error 404"},
+      {"body over the limit", server_.Url("/bytes?n=" + std::to_string(WebRequests::kMaxBodyBytes + 1)),
+       "larger than the limit of 1048576 bytes"},
+      {"not a web protocol", "file:///etc/hostname", "rotocol"},
+      {"malformed address", "http://", "URL"},
+  };
+  for (const Case& failure : cases) {
+    SCOPED_TRACE(failure.name);
+    const WebResponse response = Complete({.url = failure.url, .timeout = kShortTimeout});
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_NE(response.error.find(failure.errorPart), std::string::npos) << response.error;
+  }
+}
+
+TEST_F(WebRequestTest, CancelledRequestNeverCompletes) {
+  bool completed = false;
+  const auto id =
+      WebRequests::Send({.url = server_.Url("/echo-header")}, [&](const WebResponse&) { completed = true; });
+  WebRequests::Cancel(id);
+  EXPECT_EQ(WebRequests::InFlight(), 0u);
+  PumpUntil([] { return false; }, std::chrono::milliseconds(50));
+  EXPECT_FALSE(completed);
+}
+
+TEST_F(WebRequestTest, CompletionMaySendTheNextRequest) {
+  std::optional<WebResponse> second;
+  WebRequests::Send({.url = server_.Url("/echo-header")}, [&](const WebResponse&) {
+    WebRequests::Send({.url = server_.Url("/echo-header"), .headers = {{"X-Test", "again"}}},
+                      [&](const WebResponse& response) { second = response; });
+  });
+  ASSERT_TRUE(PumpUntil([&] { return second.has_value(); }));
+  EXPECT_EQ(second->body, "again");
+}
+
+}  // namespace
