@@ -6,6 +6,13 @@
 #include <cstdlib>
 #include <vector>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#endif
+
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
@@ -29,6 +36,21 @@ std::string Joined(const std::vector<std::string>& names) {
   for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
   return text.empty() ? "none" : text;
 }
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa unloads its DRI driver at exit before the leak checker runs, so the driver's live memory looks
+// leaked from an unknown module. Keeping the driver mapped leaves that memory reachable.
+void KeepGraphicsDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so")) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void KeepGraphicsDriverLoaded() {}
+#endif
 
 // The video subsystem stays up for the life of the process once started: Mesa leaks when its EGL
 // display is torn down, and tests open many windows.
@@ -96,6 +118,7 @@ Window::OpenResult Window::Open(const WindowSettings& settings) {
                          (handles->context ? "the driver offers an older version" : SDL_GetError())};
   }
   SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
+  KeepGraphicsDriverLoaded();
   auto window = std::unique_ptr<Window>(new Window(std::move(handles), driver));
   return {std::move(window), {}};
 }

@@ -1,6 +1,8 @@
 #include "engine/render/Mesh.h"
 
+#include <algorithm>
 #include <atomic>
+#include <cmath>
 
 namespace engine {
 namespace {
@@ -23,6 +25,12 @@ std::uint32_t Mesh::AddVertex(const glm::vec3& position, const glm::vec3& normal
   normals.push_back(normal);
   uvs.push_back(uv);
   return static_cast<std::uint32_t>(positions.size() - 1);
+}
+
+float Mesh::BoundingRadius() const {
+  float squared = 0.0f;
+  for (const glm::vec3& position : positions) squared = std::max(squared, glm::dot(position, position));
+  return std::sqrt(squared);
 }
 
 void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {

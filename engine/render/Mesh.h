@@ -25,6 +25,8 @@ class Mesh {
 
   std::uint64_t Id() const { return id_; }
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
+  // The radius around the local origin that holds every vertex.
+  float BoundingRadius() const;
   // Adds a vertex and returns its index.
   std::uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv);
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);

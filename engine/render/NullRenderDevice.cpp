@@ -8,6 +8,7 @@ class NullRenderDevice final : public RenderDevice {
   void Render(const RenderFrame&) override {}
   const RenderStats& LastFrameStats() const override { return stats_; }
   Image ReadLastFrame() override { return {}; }
+  void Finish() override {}
 
  private:
   RenderStats stats_;

@@ -7,7 +7,7 @@ namespace engine {
 namespace {
 
 constexpr float kTau = glm::two_pi<float>();
-constexpr int kRoundSegments = 24;
+constexpr int kRoundSegments = 16;
 
 struct SurfacePoint {
   glm::vec3 position;
@@ -134,7 +134,7 @@ MeshPtr BuildRoundedBox() {
   auto mesh = std::make_shared<Mesh>("RoundedBox");
   const float radius = 0.12f;
   const float inner = 0.5f - radius;
-  const int segments = 8;
+  const int segments = 4;
   for (int axis = 0; axis < 3; ++axis) {
     for (float side : {-1.0f, 1.0f}) {
       const int uAxis = (axis + 1) % 3;

@@ -17,6 +17,8 @@ class RenderDevice {
   virtual const RenderStats& LastFrameStats() const = 0;
   // The last rendered frame's pixels, top row first; empty when nothing has been drawn.
   virtual Image ReadLastFrame() = 0;
+  // Waits until the GPU has finished every frame submitted, so timings measure the whole cost.
+  virtual void Finish() = 0;
 };
 
 // For a window or offscreen surface whose GL ES 3.0 context is current. Null, after one error

@@ -50,6 +50,7 @@ GlMesh Upload(const Mesh& mesh) {
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(std::uint32_t)),
                mesh.indices.data(), GL_STATIC_DRAW);
   gl.indexCount = static_cast<int>(mesh.indices.size());
+  gl.boundingRadius = mesh.BoundingRadius();
   glBindVertexArray(0);
   return gl;
 }

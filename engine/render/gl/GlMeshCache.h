@@ -11,6 +11,7 @@ struct GlMesh {
   unsigned int vertexBuffer = 0;
   unsigned int indexBuffer = 0;
   int indexCount = 0;
+  float boundingRadius = 0.0f;
 };
 
 // Meshes uploaded once, by id, and released when the last holder of the mesh lets it go.

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/core/Log.h"
+#include "engine/render/Frustum.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderDevice.h"
@@ -106,6 +107,7 @@ class GlRenderDevice final : public RenderDevice {
 
   const RenderStats& LastFrameStats() const override { return stats_; }
   Image ReadLastFrame() override { return target_.Read(); }
+  void Finish() override { glFinish(); }
 
  private:
   struct View {
@@ -122,11 +124,12 @@ class GlRenderDevice final : public RenderDevice {
     glDepthFunc(GL_LEQUAL);
     std::vector<const DrawItem*> opaque;
     std::vector<const DrawItem*> transparent;
+    const Frustum frustum(view.viewProjection);
     for (const DrawItem& item : frame.items) {
-      if (!item.mesh || !camera.Sees(item.layer)) continue;
+      if (!item.mesh || !camera.Sees(item.layer) || !InView(item, frustum)) continue;
       (MaterialOf(item).Transparent() ? transparent : opaque).push_back(&item);
     }
-    SortOpaque(opaque);
+    SortOpaque(opaque, view);
     SortFarToNear(transparent, view);
     instances_.clear();
     std::vector<Batch> opaqueBatches = Group(opaque);
@@ -185,13 +188,21 @@ class GlRenderDevice final : public RenderDevice {
     return item.material ? *item.material : plain_;
   }
 
-  void SortOpaque(std::vector<const DrawItem*>& items) const {
-    std::sort(items.begin(), items.end(), [this](const DrawItem* a, const DrawItem* b) {
+  bool InView(const DrawItem& item, const Frustum& frustum) {
+    const glm::mat3 linear(item.world);
+    const float scale = std::max({glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2])});
+    return frustum.Overlaps(glm::vec3(item.world[3]), meshes_.Get(item.mesh).boundingRadius * scale);
+  }
+
+  // Fewest state changes first; within a batch, near to far so hidden pixels are rejected early.
+  void SortOpaque(std::vector<const DrawItem*>& items, const View& view) const {
+    std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
       const Material& ma = MaterialOf(*a);
       const Material& mb = MaterialOf(*b);
       if (ma.Shader() != mb.Shader()) return ma.Shader() < mb.Shader();
       if (ma.Id() != mb.Id()) return ma.Id() < mb.Id();
-      return a->mesh->Id() < b->mesh->Id();
+      if (a->mesh->Id() != b->mesh->Id()) return a->mesh->Id() < b->mesh->Id();
+      return (view.view * a->world[3]).z > (view.view * b->world[3]).z;
     });
   }
 

@@ -16,7 +16,11 @@ out vec4 vColor;
 void main() {
   vec4 world = aWorld * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
-  vNormal = transpose(inverse(mat3(aWorld))) * aNormal;
+  // World matrices are rotation times scale, so dividing by the squared scale of each axis gives
+  // the inverse transpose without inverting per vertex.
+  mat3 linear = mat3(aWorld);
+  vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
+  vNormal = linear * (aNormal / max(squaredScale, vec3(1e-8)));
   vUv = aUv;
   vColor = aColor;
   gl_Position = uViewProjection * world;

@@ -94,10 +94,12 @@ TEST_F(GlRenderDeviceTest, RepeatsOfOneMeshAndMaterialAreOneDrawCall) {
   green.SetMainColor({0.0f, 1.0f, 0.0f, 1.0f});
   RenderFrame frame = OffscreenRender::Frame();
   for (int i = 0; i < 40; ++i) {
-    frame.items.push_back(Box(i % 2 == 0 ? red : green, {static_cast<float>(i % 8) - 4.0f, 0.0f, -i * 0.5f}));
+    frame.items.push_back(Box(i % 2 == 0 ? red : green, {(i % 8) * 0.5f - 1.75f, 0.0f, (i / 8) * -0.5f}));
   }
   frame.items.push_back({engine::PrimitiveMeshes::Sphere(), &red});
-  frame.items.push_back({nullptr, &red});  // a renderer with no mesh draws nothing
+  frame.items.push_back({nullptr, &red});                     // a renderer with no mesh draws nothing
+  frame.items.push_back(Box(red, {100.0f, 0.0f, 0.0f}));      // out of view: skipped
+  frame.items.push_back(Box(green, {0.0f, 0.0f, 2000.0f}));  // behind the camera: skipped
   OffscreenRender::Device().Render(frame);
   const engine::RenderStats& stats = OffscreenRender::Device().LastFrameStats();
   EXPECT_EQ(stats.drawCalls, 3);
