@@ -21,6 +21,10 @@ enum class ShaderKind {
 class Material {
  public:
   explicit Material(ShaderKind shader = ShaderKind::Lit);
+  // A copy is a material of its own (a new id) with the same shader and properties; assigning
+  // copies the properties and keeps the id.
+  Material(const Material& other);
+  Material& operator=(const Material& other);
 
   ShaderKind Shader() const { return shader_; }
   std::uint64_t Id() const { return id_; }

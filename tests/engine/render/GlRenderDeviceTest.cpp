@@ -44,6 +44,26 @@ TEST_F(GlRenderDeviceTest, LitBoxIsBrighterUnderAStrongerLight) {
   EXPECT_GT(dim, 0.0f) << "ambient light still shows the box";
 }
 
+TEST_F(GlRenderDeviceTest, GlossinessAddsAHighlightFacingTheLight) {
+  RenderFrame frame = OffscreenRender::Frame();
+  Material matte;
+  matte.SetMainColor({0.5f, 0.2f, 0.2f, 1.0f});
+  Material glossy = matte;
+  glossy.SetFloat("_Glossiness", 0.9f);
+  Material metal = glossy;
+  metal.SetFloat("_Metallic", 1.0f);
+  const auto centre = [&](const Material& material) {
+    frame.items = {{engine::PrimitiveMeshes::Sphere(), &material, glm::scale(glm::mat4(1.0f), glm::vec3(3.0f))}};
+    return OffscreenRender::CentreOf(frame);
+  };
+  const Color plain = centre(matte);
+  const Color shiny = centre(glossy);
+  const Color metallic = centre(metal);
+  EXPECT_GT(Brightness(shiny), Brightness(plain) + 0.2f);
+  EXPECT_GT(shiny.g, plain.g + 0.2f) << "a plastic highlight is white";
+  EXPECT_LT(metallic.g, shiny.g) << "a metal highlight takes the surface colour";
+}
+
 TEST_F(GlRenderDeviceTest, CameraDrawsOnlyTheLayersInItsMask) {
   Material white;
   RenderFrame frame = OffscreenRender::Frame();
