@@ -29,12 +29,15 @@ struct Window::Handles {
 
 namespace {
 
-bool IsDisplayless(const std::string& driver) { return driver == "offscreen" || driver == "dummy"; }
+// Drivers that can never show a window: the offscreen one is chosen by --offscreen only.
+bool IsDisplayless(const std::string& driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
 
-std::string Joined(const std::vector<std::string>& names) {
+std::string Joined(const std::vector<std::string>& parts) {
   std::string text;
-  for (const std::string& name : names) text += (text.empty() ? "" : ", ") + name;
-  return text.empty() ? "none" : text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+  return text;
 }
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -76,36 +79,19 @@ std::vector<std::string> DisplayDrivers() {
   return drivers;
 }
 
-std::string StartDisplay(std::vector<std::string>& tried) {
-  for (const std::string& driver : DisplayDrivers()) {
-    tried.push_back(driver);
-    if (!IsDisplayless(driver) && StartVideo(driver)) return driver;
-  }
-  return {};
-}
+struct Opened {
+  std::unique_ptr<Window::Handles> handles;
+  std::string error;
+};
 
-}  // namespace
-
-Window::OpenResult Window::Open(const WindowSettings& settings) {
-  std::string driver = "offscreen";
-  if (settings.offscreen) {
-    if (!StartVideo(driver)) {
-      return {nullptr, "Cannot start the 'offscreen' video driver: " + std::string(SDL_GetError())};
-    }
-  } else {
-    std::vector<std::string> tried;
-    driver = StartDisplay(tried);
-    if (driver.empty()) {
-      return {nullptr, "No display found (video drivers tried: " + Joined(tried) +
-                           "); run with --offscreen or --headless"};
-    }
-  }
+Opened OpenOn(const std::string& driver, const WindowSettings& settings) {
+  if (!StartVideo(driver)) return {nullptr, "Cannot start the '" + driver + "' video driver: " + SDL_GetError()};
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
-  auto handles = std::make_unique<Handles>();
+  auto handles = std::make_unique<Window::Handles>();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   handles->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                      settings.width, settings.height, flags);
@@ -119,8 +105,29 @@ Window::OpenResult Window::Open(const WindowSettings& settings) {
   }
   SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
   KeepGraphicsDriverLoaded();
-  auto window = std::unique_ptr<Window>(new Window(std::move(handles), driver));
-  return {std::move(window), {}};
+  return {std::move(handles), {}};
+}
+
+}  // namespace
+
+Window::OpenResult Window::Open(const WindowSettings& settings) {
+  if (settings.offscreen) {
+    Opened opened = OpenOn("offscreen", settings);
+    if (!opened.handles) return {nullptr, opened.error};
+    return {std::unique_ptr<Window>(new Window(std::move(opened.handles), "offscreen")), {}};
+  }
+  std::vector<std::string> tried;
+  for (const std::string& driver : DisplayDrivers()) {
+    if (IsDisplayless(driver)) {
+      tried.push_back(driver + ": no display");
+      continue;
+    }
+    Opened opened = OpenOn(driver, settings);
+    if (opened.handles) return {std::unique_ptr<Window>(new Window(std::move(opened.handles), driver)), {}};
+    tried.push_back(opened.error);
+  }
+  return {nullptr, "No display found (" + (tried.empty() ? std::string("no video driver") : Joined(tried)) +
+                       "); run with --offscreen or --headless"};
 }
 
 Window::Window(std::unique_ptr<Handles> handles, std::string driver)

@@ -47,8 +47,10 @@ class Window {
   Event<bool> PauseChanged;  // true when minimised or sent to the background, false when back
   Event<> Quit;              // the close button or the system asked the game to end
 
- private:
+ // The SDL window and context; defined with the SDL seam.
   struct Handles;
+
+ private:
   Window(std::unique_ptr<Handles> handles, std::string driver);
   void HandleEvent(const void* event);
   void UpdateSize();
