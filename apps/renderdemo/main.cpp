@@ -1,0 +1,105 @@
+// renderdemo [FILE.png]: renders a small course scene offscreen at 540 x 960 and writes it.
+#include <cstdio>
+#include <glm/gtc/matrix_transform.hpp>
+#include <string>
+#include <vector>
+
+#include "engine/platform/Window.h"
+#include "engine/render/GlyphAtlas.h"
+#include "engine/render/PngFile.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/TextMeshBuilder.h"
+
+namespace {
+
+using namespace engine;
+
+glm::mat4 Place(glm::vec3 position, glm::vec3 scale, float turnDegrees = 0.0f) {
+  const glm::mat4 moved = glm::translate(glm::mat4(1.0f), position);
+  return glm::scale(glm::rotate(moved, glm::radians(turnDegrees), glm::vec3(0, 1, 0)), scale);
+}
+
+Material Paint(Color color, float glossiness = 0.15f, float metallic = 0.0f) {
+  Material material;
+  material.SetMainColor(color);
+  material.SetFloat("_Glossiness", glossiness);
+  material.SetFloat("_Metallic", metallic);
+  return material;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::string output = argc > 1 ? argv[1] : "renderdemo.png";
+  auto opened = Window::Open({540, 960, true, "renderdemo"});
+  if (!opened.window) {
+    std::fprintf(stderr, "%s\n", opened.error.c_str());
+    return Window::kFailureExitStatus;
+  }
+  auto device = CreateGlRenderDevice();
+  if (!device) return Window::kFailureExitStatus;
+
+  Material floor = Paint({0.93f, 0.80f, 0.62f, 1});
+  Material rail = Paint({0.35f, 0.75f, 1.0f, 1}, 0.5f);
+  Material block = Paint({1.0f, 0.42f, 0.45f, 1}, 0.3f);
+  Material ball = Paint({1.0f, 0.82f, 0.2f, 1}, 0.85f, 0.4f);
+  Material donut = Paint({1.0f, 0.55f, 0.75f, 1}, 0.6f);
+  Material cone = Paint({0.55f, 0.9f, 0.45f, 1}, 0.4f);
+  Material plate = Paint({0.6f, 0.5f, 1.0f, 1}, 0.3f);
+  Material building = Paint({0.85f, 0.88f, 0.98f, 1});
+  building.SetFloat("_FogMinHeight", 0.0f);
+  building.SetFloat("_FogFade", 8.0f);
+
+  RenderFrame frame;
+  frame.width = opened.window->Width();
+  frame.height = opened.window->Height();
+  Camera camera;
+  camera.orthographic = true;
+  camera.orthographicSize = 6.65f;
+  camera.view = glm::lookAt(glm::vec3(0, 12, 10), glm::vec3(0, 0, -6), glm::vec3(0, 1, 0));
+  camera.clear = CameraClear::Sky;
+  frame.cameras.push_back(camera);
+
+  auto& items = frame.items;
+  for (int i = 0; i < 12; ++i) {
+    const float z = -3.0f * i;
+    items.push_back({PrimitiveMeshes::Box(), &floor, Place({0, -0.2f, z}, {4, 0.4f, 2.9f})});
+    items.push_back({PrimitiveMeshes::Box(), &rail, Place({-2.1f, 0.25f, z}, {0.25f, 0.5f, 3})});
+    items.push_back({PrimitiveMeshes::Box(), &rail, Place({2.1f, 0.25f, z}, {0.25f, 0.5f, 3})});
+  }
+  for (int i = 0; i < 3; ++i) {
+    items.push_back({PrimitiveMeshes::RoundedBox(), &block, Place({i - 1.0f, 0.45f, -10.5f}, glm::vec3(0.9f))});
+  }
+  items.push_back({PrimitiveMeshes::Sphere(), &ball, Place({0, 0.6f, 1.5f}, glm::vec3(1.2f))});
+  items.push_back({PrimitiveMeshes::Torus(), &donut, Place({-1.2f, 0.3f, -4}, glm::vec3(1.2f))});
+  items.push_back({PrimitiveMeshes::Torus(), &donut, Place({1.2f, 0.3f, -7}, glm::vec3(1.2f))});
+  items.push_back({PrimitiveMeshes::Cone(), &cone, Place({0.8f, 0.45f, -2}, glm::vec3(0.8f))});
+  items.push_back({PrimitiveMeshes::Capsule(), &cone, Place({-0.8f, 0.4f, -9}, glm::vec3(0.4f), 0)});
+  items.push_back({PrimitiveMeshes::Cylinder(), &plate, Place({0, 0.1f, -14}, {3.5f, 0.1f, 3.5f})});
+  for (int i = 0; i < 8; ++i) {
+    const float height = 8.0f + static_cast<float>((i * 5) % 3) * 3.0f;
+    items.push_back({PrimitiveMeshes::Box(), &building, Place({-5.2f, height / 2 - 8, -4.0f * i}, {3, height, 3})});
+    items.push_back({PrimitiveMeshes::Box(), &building, Place({5.2f, height / 2 - 8, -4.0f * i - 2}, {3, height, 3})});
+  }
+  MaterialPtr labelMaterial;
+  if (auto atlas = GlyphAtlas::Default()) {
+    labelMaterial = TextMeshBuilder::MakeMaterial(*atlas, Color::White());
+    items.push_back({TextMeshBuilder::Build(*atlas, "x2", 1.4f), labelMaterial.get(),
+                     glm::rotate(glm::translate(glm::mat4(1.0f), {0, 0.25f, -14}), glm::radians(-90.0f), {1, 0, 0})});
+  }
+  ParticleSettings sparkle;
+  sparkle.burstCount = 40;
+  sparkle.startColor = {1.0f, 0.95f, 0.4f, 1};
+  sparkle.endColor = {1.0f, 0.5f, 0.8f, 0};
+  ParticleEmitter sparks(sparkle);
+  sparks.Play({1.2f, 0.6f, -4});
+  sparks.Step(0.25f);
+  frame.particles.push_back({&sparks});
+
+  device->Render(frame);
+  opened.window->Present();
+  const RenderStats stats = device->LastFrameStats();
+  std::printf("draw calls %d, triangles %d, objects %d\n", stats.drawCalls, stats.triangles, stats.objects);
+  return PngFile::Write(device->ReadLastFrame(), output) ? 0 : 1;
+}

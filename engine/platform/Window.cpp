@@ -1,0 +1,227 @@
+#include "engine/platform/Window.h"
+
+#include <SDL2/SDL.h>
+#include <epoxy/gl.h>
+
+#include <cstdlib>
+#include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#endif
+
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+struct Window::Handles {
+  SDL_Window* window = nullptr;
+  SDL_GLContext context = nullptr;
+  ~Handles() {
+    if (context) SDL_GL_DeleteContext(context);
+    if (window) SDL_DestroyWindow(window);
+  }
+};
+
+namespace {
+
+// Drivers that can never show a window: the offscreen one is chosen by --offscreen only.
+bool IsDisplayless(const std::string& driver) {
+  return driver == "offscreen" || driver == "dummy" || driver == "evdev";
+}
+
+std::string Joined(const std::vector<std::string>& parts) {
+  std::string text;
+  for (const std::string& part : parts) text += (text.empty() ? "" : "; ") + part;
+  return text;
+}
+
+#if defined(__SANITIZE_ADDRESS__)
+// Mesa unloads its DRI driver at exit before the leak checker runs, so the driver's live memory looks
+// leaked from an unknown module. Keeping the driver mapped leaves that memory reachable.
+void KeepGraphicsDriverLoaded() {
+  dl_iterate_phdr(
+      [](dl_phdr_info* info, std::size_t, void*) {
+        if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so")) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+        return 0;
+      },
+      nullptr);
+}
+#else
+void KeepGraphicsDriverLoaded() {}
+#endif
+
+// The video subsystem stays up for the life of the process once started: Mesa leaks when its EGL
+// display is torn down, and tests open many windows.
+bool StartVideo(const std::string& driver) {
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) {
+    const char* current = SDL_GetCurrentVideoDriver();
+    if (current && driver == current) return true;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, driver.c_str());
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  return SDL_InitSubSystem(SDL_INIT_VIDEO) == 0;
+}
+
+// The drivers that show a window: the one SDL_VIDEODRIVER names, else every display driver built in.
+std::vector<std::string> DisplayDrivers() {
+  if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return {chosen};
+  std::vector<std::string> drivers;
+  for (int i = 0; i < SDL_GetNumVideoDrivers(); ++i) {
+    const std::string name = SDL_GetVideoDriver(i);
+    if (!IsDisplayless(name)) drivers.push_back(name);
+  }
+  return drivers;
+}
+
+struct Opened {
+  std::unique_ptr<Window::Handles> handles;
+  std::string error;
+};
+
+Opened OpenOn(const std::string& driver, const WindowSettings& settings) {
+  if (!StartVideo(driver)) return {nullptr, "Cannot start the '" + driver + "' video driver: " + SDL_GetError()};
+  SDL_GL_ResetAttributes();
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  auto handles = std::make_unique<Window::Handles>();
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  handles->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                     settings.width, settings.height, flags);
+  if (!handles->window) {
+    return {nullptr, "Cannot open a window with the '" + driver + "' video driver: " + SDL_GetError()};
+  }
+  handles->context = SDL_GL_CreateContext(handles->window);
+  if (!handles->context || epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
+    return {nullptr, "Cannot create an OpenGL ES 3.0 context with the '" + driver + "' video driver: " +
+                         (handles->context ? "the driver offers an older version" : SDL_GetError())};
+  }
+  SDL_GL_SetSwapInterval(settings.offscreen ? 0 : 1);
+  KeepGraphicsDriverLoaded();
+  return {std::move(handles), {}};
+}
+
+}  // namespace
+
+Window::OpenResult Window::Open(const WindowSettings& settings) {
+  if (settings.offscreen) {
+    Opened opened = OpenOn("offscreen", settings);
+    if (!opened.handles) return {nullptr, opened.error};
+    return {std::unique_ptr<Window>(new Window(std::move(opened.handles), "offscreen")), {}};
+  }
+  std::vector<std::string> tried;
+  for (const std::string& driver : DisplayDrivers()) {
+    if (IsDisplayless(driver)) {
+      tried.push_back(driver + ": no display");
+      continue;
+    }
+    Opened opened = OpenOn(driver, settings);
+    if (opened.handles) return {std::unique_ptr<Window>(new Window(std::move(opened.handles), driver)), {}};
+    tried.push_back(opened.error);
+  }
+  return {nullptr, "No display found (" + (tried.empty() ? std::string("no video driver") : Joined(tried)) +
+                       "); run with --offscreen or --headless"};
+}
+
+Window::Window(std::unique_ptr<Handles> handles, std::string driver)
+    : handles_(std::move(handles)), driver_(std::move(driver)) {
+  Screen::SetMultiTouchEnabled(false);
+  UpdateSize();
+}
+
+Window::~Window() = default;
+
+void Window::Present() { SDL_GL_SwapWindow(handles_->window); }
+
+void Window::PumpEvents() {
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) HandleEvent(&event);
+}
+
+void Window::UpdateSize() {
+  SDL_GL_GetDrawableSize(handles_->window, &width_, &height_);
+  Screen::SetSize(width_, height_);
+}
+
+glm::vec2 Window::ToPointer(float x, float yFromTop) const {
+  return {x, static_cast<float>(height_ - 1) - yFromTop};
+}
+
+void Window::SetPaused(bool paused) {
+  if (paused == paused_) return;
+  paused_ = paused;
+  PauseChanged.Raise(paused);
+}
+
+void Window::HandleEvent(const void* raw) {
+  const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
+  switch (event.type) {
+    case SDL_QUIT:
+      quitRequested_ = true;
+      Quit.Raise();
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      SetPaused(true);
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      SetPaused(false);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_FOCUS_GAINED: FocusChanged.Raise(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: FocusChanged.Raise(false); break;
+        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
+        default: break;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
+      const int button = event.button.button == SDL_BUTTON_LEFT    ? 0
+                         : event.button.button == SDL_BUTTON_RIGHT ? 1
+                         : event.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                    : -1;
+      const glm::vec2 position = ToPointer(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
+      if (event.type == SDL_MOUSEBUTTONDOWN) {
+        Input::PointerDown(position, button);
+      } else {
+        Input::PointerUp(position, button);
+      }
+      break;
+    }
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      Input::PointerMove(ToPointer(static_cast<float>(event.motion.x), static_cast<float>(event.motion.y)));
+      break;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      // Multi-touch is off: the first finger down is the pointer until it lifts.
+      const long long finger = static_cast<long long>(event.tfinger.fingerId);
+      if (event.type == SDL_FINGERDOWN && activeFinger_ < 0) activeFinger_ = finger;
+      if (finger != activeFinger_) break;
+      const glm::vec2 position = ToPointer(event.tfinger.x * static_cast<float>(width_),
+                                           event.tfinger.y * static_cast<float>(height_));
+      if (event.type == SDL_FINGERDOWN) Input::PointerDown(position);
+      if (event.type == SDL_FINGERMOTION) Input::PointerMove(position);
+      if (event.type == SDL_FINGERUP) {
+        Input::PointerUp(position);
+        activeFinger_ = -1;
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+#include "engine/render/PngFile.h"
+
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#include <stb/stb_image.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+bool PngFile::Write(const Image& image, const std::string& path) {
+  if (image.Empty()) {
+    Log::Error("Cannot write {}: there is no rendered frame", path);
+    return false;
+  }
+  std::error_code ignored;
+  const auto parent = std::filesystem::path(path).parent_path();
+  if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
+  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
+    Log::Error("Cannot write {}", path);
+    return false;
+  }
+  return true;
+}
+
+Image PngFile::Read(const std::string& path) {
+  int width = 0;
+  int height = 0;
+  int channels = 0;
+  stbi_uc* data = stbi_load(path.c_str(), &width, &height, &channels, 4);
+  if (!data) {
+    Log::Error("Cannot read texture {}: {}", path, stbi_failure_reason());
+    return {};
+  }
+  Image image{width, height, std::vector<std::uint8_t>(data, data + static_cast<std::size_t>(width) * height * 4)};
+  stbi_image_free(data);
+  return image;
+}
+
+}  // namespace engine

@@ -1,0 +1,132 @@
+#include "engine/render/gl/GlShaderSources.h"
+
+namespace engine::gl_shaders {
+
+const char* const kMeshVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+layout(location = 3) in vec4 aColor;
+layout(location = 4) in mat4 aWorld;
+uniform mat4 uViewProjection;
+out vec3 vWorldPosition;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vColor;
+void main() {
+  vec4 world = aWorld * vec4(aPosition, 1.0);
+  vWorldPosition = world.xyz;
+  // World matrices are rotation times scale, so dividing by the squared scale of each axis gives
+  // the inverse transpose without inverting per vertex.
+  mat3 linear = mat3(aWorld);
+  vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
+  vNormal = linear * (aNormal / max(squaredScale, vec3(1e-8)));
+  vUv = aUv;
+  vColor = aColor;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kLitFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+uniform vec3 uCameraPosition;
+uniform vec3 uToLight;
+uniform vec3 uLight;
+uniform vec3 uAmbient;
+uniform float uGlossiness;
+uniform float uMetallic;
+uniform int uFogOn;
+uniform float uFogMinHeight;
+uniform float uFogFade;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() {
+  vec4 albedo = uColor * vColor * texture(uTexture, vUv);
+  vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
+  float diffuse = max(dot(normal, uToLight), 0.0);
+  vec3 toEye = normalize(uCameraPosition - vWorldPosition);
+  vec3 halfway = normalize(uToLight + toEye);
+  float shininess = mix(4.0, 256.0, uGlossiness);
+  float highlight = pow(max(dot(normal, halfway), 0.0), shininess) * uGlossiness * diffuse;
+  vec3 specularColor = mix(vec3(0.6), albedo.rgb, uMetallic);
+  vec3 base = albedo.rgb * (1.0 - 0.5 * uMetallic);
+  vec3 color = base * (uAmbient + uLight * diffuse) + specularColor * uLight * highlight;
+  if (uFogOn == 1) {
+    float fog = clamp((uFogMinHeight - vWorldPosition.y) / max(uFogFade, 0.001), 0.0, 1.0);
+    color = mix(color, uFogColor, fog);
+  }
+  fragColor = vec4(color, albedo.a);
+}
+)";
+
+const char* const kUnlitFragment = R"(#version 300 es
+precision highp float;
+in vec3 vWorldPosition;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vColor;
+uniform sampler2D uTexture;
+uniform vec4 uColor;
+out vec4 fragColor;
+void main() {
+  vec4 color = uColor * vColor * texture(uTexture, vUv);
+  if (color.a < 0.01) discard;
+  fragColor = color;
+}
+)";
+
+// One triangle that covers the screen, from the vertex index alone.
+const char* const kSkyVertex = R"(#version 300 es
+out float vHeight;
+void main() {
+  vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
+  vHeight = corner.y * 0.5 + 0.5;
+  gl_Position = vec4(corner, 0.0, 1.0);
+}
+)";
+
+const char* const kSkyFragment = R"(#version 300 es
+precision mediump float;
+in float vHeight;
+uniform vec4 uSkyBottom;
+uniform vec4 uSkyTop;
+out vec4 fragColor;
+void main() { fragColor = mix(uSkyBottom, uSkyTop, clamp(vHeight, 0.0, 1.0)); }
+)";
+
+const char* const kParticleVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 4) in vec4 aCentreSize;
+layout(location = 5) in vec4 aColor;
+uniform mat4 uViewProjection;
+uniform vec3 uCameraRight;
+uniform vec3 uCameraUp;
+out vec2 vCorner;
+out vec4 vColor;
+void main() {
+  vec3 world = aCentreSize.xyz + (uCameraRight * aPosition.x + uCameraUp * aPosition.y) * aCentreSize.w;
+  vCorner = aPosition.xy;
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(world, 1.0);
+}
+)";
+
+const char* const kParticleFragment = R"(#version 300 es
+precision mediump float;
+in vec2 vCorner;
+in vec4 vColor;
+out vec4 fragColor;
+void main() {
+  float alpha = vColor.a * (1.0 - smoothstep(0.35, 0.5, length(vCorner)));
+  if (alpha < 0.01) discard;
+  fragColor = vec4(vColor.rgb, alpha);
+}
+)";
+
+}  // namespace engine::gl_shaders

@@ -1,0 +1,22 @@
+#pragma once
+
+namespace engine::gl_shaders {
+
+// Vertex attribute slots shared by the shaders and the mesh uploads.
+enum Attribute : unsigned int {
+  kPosition = 0,
+  kNormal = 1,
+  kUv = 2,
+  kColor = 3,
+  kInstance = 4,  // a mat4 (slots 4 to 7) for meshes; centre-and-size then colour for particles
+};
+
+extern const char* const kMeshVertex;
+extern const char* const kLitFragment;
+extern const char* const kUnlitFragment;
+extern const char* const kSkyVertex;
+extern const char* const kSkyFragment;
+extern const char* const kParticleVertex;
+extern const char* const kParticleFragment;
+
+}  // namespace engine::gl_shaders
