@@ -1,4 +1,5 @@
 #include "engine/scene/PrefabLoader.h"
+#include "engine/scene/PrefabWriter.h"
 
 #include <gtest/gtest.h>
 
@@ -181,6 +182,32 @@ TEST_F(PrefabTest, BadFieldsKeepTheirDefaultsAndTheRestLoads) {
   EXPECT_TRUE(log.Contains("reference \"Nowhere\" at \"Sloppy\" names no object"));
   EXPECT_TRUE(log.Contains("reference \"\" at \"Sloppy\" names an object without the expected component"));
   for (const CapturedLine& line : log.Lines()) EXPECT_NE(line.text.find("Sloppy.json"), std::string::npos);
+}
+
+TEST_F(PrefabTest, WrittenTreesReadBackTheSame) {
+  std::unique_ptr<Object> root = Object::CreateTemplate("Root");
+  root->GetTransform().SetLocalEulerAngles({10, 20, 30});
+  std::unique_ptr<Object> child = Object::CreateTemplate("Child");
+  Object* childObject = child.get();
+  Plate* plate = childObject->AddComponent<Plate>();
+  plate->multiplier = 3.0f;
+  root->GetTransform().AdoptChild(std::move(child));
+  Course* course = root->AddComponent<Course>();
+  course->speed = AnimationCurve::EaseInOut(0, 1, 2, 3);
+  course->firstPlate = plate;
+  course->plates = {plate, nullptr};
+  course->lane = Lane::Middle;
+
+  const nlohmann::json written = PrefabWriter::Write(*root);
+  LogCapture log;
+  std::unique_ptr<Object> read = PrefabLoader::Parse(written, "round trip");
+  ASSERT_TRUE(read);
+  EXPECT_EQ(log.CountAt(LogLevel::Error), 0);
+  EXPECT_EQ(PrefabWriter::Write(*read), written);
+  const auto* readCourse = read->GetComponent<Course>();
+  EXPECT_EQ(readCourse->firstPlate.Get(), read->GetTransform().Find("Child")->GetObject().GetComponent<Plate>());
+  EXPECT_EQ(readCourse->speed, course->speed);
+  EXPECT_EQ(readCourse->lane, Lane::Middle);
 }
 
 struct Note {
