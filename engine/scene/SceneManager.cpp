@@ -89,7 +89,7 @@ bool Load(const Scene& scene) {
   State().active = scene;
   std::vector<const Object*> originals;
   for (const auto& root : *templates) originals.push_back(root.get());
-  for (auto& copy : CloneTemplates(originals)) PlaceInWorld(std::move(copy), nullptr);
+  PlaceRootsInWorld(CloneTemplates(originals));
   State().loaded.Raise(State().active);
   return true;
 }

@@ -15,7 +15,7 @@ void DestroyImmediate(Component* component);
 // The object's whole tree survives scene loads from now on.
 void DontDestroyOnLoad(Object* object);
 
-// The first component of type T on an active object of the loaded scenes, in wake order.
+// The first component of type T on an active object of the loaded scenes, in scene order.
 template <typename T>
 T* FindObjectOfType() {
   return World::Get().FindFirst<T>();

@@ -38,6 +38,22 @@ class Resident : public Component {
 };
 REGISTER_COMPONENT(Resident);
 
+class Manager : public Component {
+ public:
+  bool awake = false;
+  void Awake() override { awake = true; }
+};
+REGISTER_COMPONENT(Manager);
+
+class Client : public Component {
+ public:
+  void Awake() override {
+    Manager* manager = FindObjectOfType<Manager>();
+    journal.push_back(manager == nullptr ? "no manager" : manager->awake ? "awake manager" : "sleeping manager");
+  }
+};
+REGISTER_COMPONENT(Client);
+
 class SceneManagerTest : public testing_support::EngineFixture {
  protected:
   void SetUp() override {
@@ -96,6 +112,18 @@ TEST_F(SceneManagerTest, UnknownOrBrokenScenesLeaveTheCurrentOneInPlace) {
   EXPECT_TRUE(log.Contains("no scene named \"Nowhere\""));
   EXPECT_TRUE(log.Contains("unknown component type \"Nope\""));
   EXPECT_NE(FindObjectOfType<Resident>(), nullptr) << "the old scene's objects are kept";
+}
+
+TEST_F(SceneManagerTest, AwakeFindsObjectsPlacedLaterInTheSameScene) {
+  assets.Write("scenes/scenes.json", R"([{"name": "Order", "index": 5}])");
+  assets.Write("scenes/Order.json", R"({"objects": [
+    {"name": "Client", "components": [{"type": "Client"}]},
+    {"name": "Hidden", "active": false, "components": [{"type": "Manager"}]},
+    {"name": "Manager", "components": [{"type": "Manager"}]}
+  ]})");
+  ASSERT_TRUE(SceneManager::LoadSceneNow("Order"));
+  EXPECT_EQ(journal, std::vector<std::string>{"sleeping manager"});
+  EXPECT_EQ(FindObjectOfType<Manager>()->GetObject().Name(), "Manager");
 }
 
 TEST_F(SceneManagerTest, BootRunsInitializersThenLoadsTheStartScene) {
