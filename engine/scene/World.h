@@ -34,18 +34,18 @@ class World {
   // each tree depth first). Objects placed by a scene load but not woken yet count too, so a
   // component asked for during another's Awake is found before its own Awake has run.
   template <typename T>
-  T* FindFirst() const {
+  T* FindFirst() {
     T* found = nullptr;
-    VisitActiveObjects([&](const Object& object) {
+    VisitActiveObjects([&](Object& object) {
       found = object.GetComponent<T>();
       return found == nullptr;
     });
     return found;
   }
   template <typename T>
-  std::vector<T*> FindAll() const {
+  std::vector<T*> FindAll() {
     std::vector<T*> matches;
-    VisitActiveObjects([&](const Object& object) {
+    VisitActiveObjects([&](Object& object) {
       for (T* match : object.GetComponents<T>()) matches.push_back(match);
       return true;
     });
@@ -53,7 +53,7 @@ class World {
   }
   // Visits objects whose whole parent chain is active; stops when visit answers false.
   template <typename Visit>
-  void VisitActiveObjects(Visit visit) const {
+  void VisitActiveObjects(Visit visit) {
     for (const auto& root : roots_) {
       if (!VisitActiveTree(*root, visit)) return;
     }
@@ -79,7 +79,7 @@ class World {
   template <typename Predicate>
   void DestroyRootsWhere(Predicate predicate);
   template <typename Visit>
-  static bool VisitActiveTree(const Object& object, Visit& visit) {
+  static bool VisitActiveTree(Object& object, Visit& visit) {
     if (!object.ActiveSelf() || object.IsDestroying()) return true;
     if (!visit(object)) return false;
     for (const auto& child : object.GetTransform().Children()) {
