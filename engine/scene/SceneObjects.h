@@ -13,7 +13,7 @@ void Destroy(Object* object);
 void Destroy(Component* component);
 void DestroyImmediate(Object* object);
 void DestroyImmediate(Component* component);
-// The object's whole tree survives scene loads from now on.
+// The whole tree the object is in (from its root down) survives scene loads from now on.
 void DontDestroyOnLoad(Object* object);
 
 // An active object by name anywhere in the loaded scenes, or by path from a root ("Rig/Camera").

@@ -125,6 +125,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const glm::vec3 scale = LossyScale();
   std::unique_ptr<Object> self =
       parent_ ? parent_->ReleaseChild(owner_) : World::Get().ReleaseRoot(owner_);
+  if (!self) {
+    // A template's root belongs to whoever loaded it, not to a parent it could move from.
+    Log::Error("Transform: \"{}\" is the root of a prefab template and cannot be reparented", owner_.Name());
+    return;
+  }
   if (parent != nullptr) {
     parent->AdoptChild(std::move(self));
   } else {
