@@ -75,6 +75,7 @@ void Application::RunFrame() {
   ForEachStartedComponent([](Component& component) { component.LateUpdate(); });
   ForEachSystem([](EngineSystem& system) { system.OnRender(); });
   World::Get().ForEachLive([](Component& component) { component.OnGUI(); });
+  ForEachSystem([](EngineSystem& system) { system.OnAfterGUI(); });
   MainThreadQueue::Pump();
   ForEachSystem([](EngineSystem& system) { system.OnFrameEnd(); });
   World::Get().FlushDestroyQueue();

@@ -13,7 +13,7 @@ namespace engine {
 //   fixed steps of Time::FixedDeltaTime() accumulated in scaled time, each: FixedUpdate,
 //     systems' OnFixedStep (physics) and OnAfterFixedStep (contacts), fixed-step routine waits
 //   Update, routines, systems' OnAfterUpdate (tweens), LateUpdate
-//   systems' OnRender, OnGUI
+//   systems' OnRender, OnGUI, systems' OnAfterGUI
 //   MainThreadQueue::Pump(), systems' OnFrameEnd
 //   deferred destroys, then a requested scene load
 // Components' Start runs once before their first FixedUpdate or Update.

@@ -9,7 +9,8 @@ namespace engine {
 //   OnFixedStep(dt)     per fixed step, after FixedUpdate (the physics step)
 //   OnAfterFixedStep    per fixed step, after OnFixedStep (contact callbacks)
 //   OnAfterUpdate       after Update and routines, before LateUpdate (tweens)
-//   OnRender            after LateUpdate, before OnGUI
+//   OnRender            after LateUpdate, before OnGUI (the scene)
+//   OnAfterGUI          after OnGUI (draw the immediate-mode GUI, present the frame)
 //   OnFrameEnd          after the main-thread queue, before deferred destroys and scene loads
 class EngineSystem {
  public:
@@ -19,6 +20,7 @@ class EngineSystem {
   virtual void OnAfterFixedStep() {}
   virtual void OnAfterUpdate() {}
   virtual void OnRender() {}
+  virtual void OnAfterGUI() {}
   virtual void OnFrameEnd() {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}

@@ -25,6 +25,13 @@ const ComponentType* ComponentRegistry::Find(std::string_view name) {
   return at == Types().end() ? nullptr : at->second;
 }
 
+const std::string& ComponentRegistry::NameOf(const ComponentType& type) {
+  for (const auto& [name, registered] : Types()) {
+    if (registered == &type) return name;
+  }
+  return type.name;
+}
+
 std::vector<std::string> ComponentRegistry::Names() {
   std::vector<std::string> names;
   for (const auto& [name, type] : Types()) names.push_back(name);

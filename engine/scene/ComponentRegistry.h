@@ -13,6 +13,8 @@ class ComponentRegistry {
   // Returns true so it can initialise a static (see REGISTER_COMPONENT).
   static bool Register(std::string name, const ComponentType& type);
   static const ComponentType* Find(std::string_view name);
+  // The name a type is registered under, or its full type name when it is not registered.
+  static const std::string& NameOf(const ComponentType& type);
   static std::vector<std::string> Names();
 };
 

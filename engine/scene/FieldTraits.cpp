@@ -67,8 +67,9 @@ bool FieldTraits<std::string>::Read(const nlohmann::json& json, std::string& val
 }
 
 nlohmann::json FieldTraits<glm::quat>::Write(const glm::quat& value, const FieldWriteContext&) {
-  const glm::vec3 euler = EulerFromQuaternion(value);
-  return {euler.x, euler.y, euler.z};
+  // Rounded so a file written, read and written again does not drift in the last digits.
+  const glm::vec3 euler = glm::round(EulerFromQuaternion(value) * 1e4f) / 1e4f;
+  return {euler.x + 0.0f, euler.y + 0.0f, euler.z + 0.0f};
 }
 
 bool FieldTraits<glm::quat>::Read(const nlohmann::json& json, glm::quat& value, FieldReadContext&,

@@ -58,6 +58,17 @@ Object* PlaceInWorld(std::unique_ptr<Object> tree, Transform* parent) {
   return placed;
 }
 
+void PlaceRootsInWorld(std::vector<std::unique_ptr<Object>> trees) {
+  std::vector<Ref<Object>> placed;
+  for (auto& tree : trees) {
+    placed.emplace_back(tree.get());
+    World::Get().AdoptRoot(std::move(tree), Residence::Scene);
+  }
+  for (const Ref<Object>& root : placed) {
+    if (Object* object = root.Get()) object->RefreshActiveInHierarchy();
+  }
+}
+
 Object* Instantiate(const Object& original, Transform* parent) {
   std::unique_ptr<Object> copy = std::move(CloneTemplates({&original}).front());
   copy->SetName(original.Name() + "(Clone)");

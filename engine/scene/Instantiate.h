@@ -33,5 +33,8 @@ std::vector<std::unique_ptr<Object>> CloneTemplates(const std::vector<const Obje
 // Puts a detached tree into the world (under parent, or at the root of the active scene) and
 // wakes it.
 Object* PlaceInWorld(std::unique_ptr<Object> tree, Transform* parent);
+// Puts several trees at the root of the active scene, then wakes them in order, so each tree's
+// Awake can already find the others.
+void PlaceRootsInWorld(std::vector<std::unique_ptr<Object>> trees);
 
 }  // namespace engine

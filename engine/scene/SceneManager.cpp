@@ -17,6 +17,8 @@ namespace engine {
 namespace {
 
 struct SceneState {
+  // The assets folder the caches below were read from.
+  std::filesystem::path cachedRoot;
   std::optional<std::vector<Scene>> table;
   std::map<std::string, std::vector<std::unique_ptr<Object>>, std::less<>> templates;
   Scene active;
@@ -49,7 +51,15 @@ std::vector<Scene> ReadTable() {
   return scenes;
 }
 
+void ForgetCachesOfAnotherRoot() {
+  if (State().cachedRoot == Resources::Root()) return;
+  State().cachedRoot = Resources::Root();
+  State().table.reset();
+  State().templates.clear();
+}
+
 const std::vector<Scene>& Table() {
+  ForgetCachesOfAnotherRoot();
   if (!State().table) State().table = ReadTable();
   return *State().table;
 }
@@ -71,6 +81,7 @@ std::optional<Scene> FindByIndex(int buildIndex) {
 }
 
 const std::vector<std::unique_ptr<Object>>* Templates(const Scene& scene) {
+  ForgetCachesOfAnotherRoot();
   if (const auto cached = State().templates.find(scene.name); cached != State().templates.end()) {
     return &cached->second;
   }
@@ -89,7 +100,7 @@ bool Load(const Scene& scene) {
   State().active = scene;
   std::vector<const Object*> originals;
   for (const auto& root : *templates) originals.push_back(root.get());
-  for (auto& copy : CloneTemplates(originals)) PlaceInWorld(std::move(copy), nullptr);
+  PlaceRootsInWorld(CloneTemplates(originals));
   State().loaded.Raise(State().active);
   return true;
 }

@@ -33,6 +33,22 @@ void DestroyImmediate(Component* component) {
   }
 }
 
+Object* FindObject(std::string_view nameOrPath) {
+  const std::size_t slash = nameOrPath.find('/');
+  const std::string_view first = nameOrPath.substr(0, slash);
+  Object* found = nullptr;
+  World::Get().VisitActiveObjects([&](Object& object) {
+    const bool isRoot = object.GetTransform().Parent() == nullptr;
+    if (object.Name() != first || (slash != std::string_view::npos && !isRoot)) return true;
+    Transform* target = slash == std::string_view::npos
+                            ? &object.GetTransform()
+                            : object.GetTransform().Find(nameOrPath.substr(slash + 1));
+    if (target != nullptr && target->GetObject().ActiveInHierarchy()) found = &target->GetObject();
+    return found == nullptr;
+  });
+  return found;
+}
+
 void DontDestroyOnLoad(Object* object) {
   if (object == nullptr || !IsInWorld(*object, "DontDestroyOnLoad")) return;
   object->GetTransform().Root().GetObject().SetResidenceInTree(Residence::Persistent);

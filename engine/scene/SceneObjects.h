@@ -1,4 +1,5 @@
 #pragma once
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/World.h"
@@ -12,10 +13,13 @@ void Destroy(Object* object);
 void Destroy(Component* component);
 void DestroyImmediate(Object* object);
 void DestroyImmediate(Component* component);
-// The object's whole tree survives scene loads from now on.
+// The whole tree the object is in (from its root down) survives scene loads from now on.
 void DontDestroyOnLoad(Object* object);
 
-// The first component of type T on an active object of the loaded scenes, in wake order.
+// An active object by name anywhere in the loaded scenes, or by path from a root ("Rig/Camera").
+Object* FindObject(std::string_view nameOrPath);
+
+// The first component of type T on an active object of the loaded scenes, in scene order.
 template <typename T>
 T* FindObjectOfType() {
   return World::Get().FindFirst<T>();

@@ -15,8 +15,8 @@ namespace {
 float NormalizedDegrees(float degrees) {
   float wrapped = std::fmod(degrees, 360.0f);
   if (wrapped < 0.0f) wrapped += 360.0f;
-  // Values a hair below 360 come from rounding; show them as 0.
-  return wrapped >= 359.9995f ? 0.0f : wrapped;
+  // Values a hair below 360 come from rounding; show them, and -0, as 0.
+  return wrapped >= 359.9995f || wrapped == 0.0f ? 0.0f : wrapped;
 }
 
 glm::vec3 SafeDivide(glm::vec3 a, glm::vec3 b) {
@@ -125,6 +125,11 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   const glm::vec3 scale = LossyScale();
   std::unique_ptr<Object> self =
       parent_ ? parent_->ReleaseChild(owner_) : World::Get().ReleaseRoot(owner_);
+  if (!self) {
+    // A template's root belongs to whoever loaded it, not to a parent it could move from.
+    Log::Error("Transform: \"{}\" is the root of a prefab template and cannot be reparented", owner_.Name());
+    return;
+  }
   if (parent != nullptr) {
     parent->AdoptChild(std::move(self));
   } else {

@@ -109,8 +109,13 @@ void World::DestroySceneObjects() {
 }
 
 void World::DestroyEverything() {
+  // OnDestroy hooks may make new objects; a few passes catch those, without looping forever.
+  constexpr int kPasses = 4;
+  for (int pass = 0; pass < kPasses && !roots_.empty(); ++pass) {
+    pendingDestroys_.clear();
+    DestroyRootsWhere([](const Object&) { return true; });
+  }
   pendingDestroys_.clear();
-  DestroyRootsWhere([](const Object&) { return true; });
   Compact();
 }
 

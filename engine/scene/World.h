@@ -30,22 +30,33 @@ class World {
       if (component != nullptr && component->IsActiveAndEnabled()) visit(*component);
     }
   }
+  // Components of type T on objects active in the hierarchy, in scene order (roots in order,
+  // each tree depth first). Objects placed by a scene load but not woken yet count too, so a
+  // component asked for during another's Awake is found before its own Awake has run.
   template <typename T>
-  T* FindFirst() const {
-    for (Component* component : registry_) {
-      if (component == nullptr || !component->GetObject().ActiveInHierarchy()) continue;
-      if (auto* match = dynamic_cast<T*>(component)) return match;
-    }
-    return nullptr;
+  T* FindFirst() {
+    T* found = nullptr;
+    VisitActiveObjects([&](Object& object) {
+      found = object.GetComponent<T>();
+      return found == nullptr;
+    });
+    return found;
   }
   template <typename T>
-  std::vector<T*> FindAll() const {
+  std::vector<T*> FindAll() {
     std::vector<T*> matches;
-    for (Component* component : registry_) {
-      if (component == nullptr || !component->GetObject().ActiveInHierarchy()) continue;
-      if (auto* match = dynamic_cast<T*>(component)) matches.push_back(match);
-    }
+    VisitActiveObjects([&](Object& object) {
+      for (T* match : object.GetComponents<T>()) matches.push_back(match);
+      return true;
+    });
     return matches;
+  }
+  // Visits objects whose whole parent chain is active; stops when visit answers false.
+  template <typename Visit>
+  void VisitActiveObjects(Visit visit) {
+    for (const auto& root : roots_) {
+      if (!VisitActiveTree(*root, visit)) return;
+    }
   }
 
   void QueueDestroy(Object& object);
@@ -67,6 +78,15 @@ class World {
   };
   template <typename Predicate>
   void DestroyRootsWhere(Predicate predicate);
+  template <typename Visit>
+  static bool VisitActiveTree(Object& object, Visit& visit) {
+    if (!object.ActiveSelf() || object.IsDestroying()) return true;
+    if (!visit(object)) return false;
+    for (const auto& child : object.GetTransform().Children()) {
+      if (!VisitActiveTree(*child, visit)) return false;
+    }
+    return true;
+  }
 
   // Declared first so it is torn down last: destroying the roots unregisters their components.
   std::vector<Component*> registry_;

@@ -37,6 +37,7 @@ class SystemRecorder : public EngineSystem {
   void OnAfterFixedStep() override { journal.push_back("contacts"); }
   void OnAfterUpdate() override { journal.push_back("tweens"); }
   void OnRender() override { journal.push_back("render"); }
+  void OnAfterGUI() override { journal.push_back("present"); }
   void OnFrameEnd() override { journal.push_back("frame end"); }
 };
 
@@ -62,12 +63,13 @@ TEST_F(ApplicationTest, OneFrameRunsItsPhasesInOrder) {
   // Two frames of 1/60 s hold one fixed step of 0.02 s, in the second frame.
   AdvanceFrames(1);
   EXPECT_EQ(journal, (std::vector<std::string>{"input", "Update", "tweens", "LateUpdate", "render",
-                                               "OnGUI", "posted", "frame end", "OnDestroy"}));
+                                               "OnGUI", "present", "posted", "frame end",
+                                               "OnDestroy"}));
   journal.clear();
   Object::Create("Recorder")->AddComponent<PhaseRecorder>();
   AdvanceFrames(1);
   EXPECT_EQ(journal, (std::vector<std::string>{"input", "FixedUpdate", "physics", "contacts", "Update",
-                                               "tweens", "LateUpdate", "render", "OnGUI", "frame end"}));
+                                               "tweens", "LateUpdate", "render", "OnGUI", "present", "frame end"}));
 }
 
 TEST_F(ApplicationTest, FixedStepsFollowScaledTime) {

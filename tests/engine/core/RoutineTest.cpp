@@ -63,6 +63,18 @@ Routine Throws() {
 
 class Host : public Component {};
 
+class SelfSwitcher : public Component {
+ public:
+  int steps = 0;
+  Routine SwitchOffThenWait() {
+    ++steps;
+    GetObject().SetActive(false);
+    ++steps;
+    co_await NextFrame();
+    ++steps;
+  }
+};
+
 class StartsInUpdate : public Component {
  public:
   Trace trace;
@@ -140,6 +152,15 @@ TEST_F(RoutineTest, StoppedRoutinesNeverResume) {
   EXPECT_TRUE(deactivated.frames.empty());
   EXPECT_TRUE(destroyed.frames.empty());
   EXPECT_EQ(kept.frames.size(), 1u) << "other owners' routines go on";
+}
+
+TEST_F(RoutineTest, RoutineThatSwitchesOffItsOwnerRunsToItsWaitAndStops) {
+  auto* switcher = Object::Create("Switcher")->AddComponent<SelfSwitcher>();
+  switcher->StartRoutine(switcher->SwitchOffThenWait());
+  switcher->GetObject().SetActive(true);
+  AdvanceFrames(3);
+  EXPECT_EQ(switcher->steps, 2);
+  EXPECT_EQ(RoutineScheduler::Count(), 0u);
 }
 
 TEST_F(RoutineTest, StartOnAnInactiveComponentIsRefused) {

@@ -62,6 +62,20 @@ TEST_F(SceneObjectsTest, FindersSeeActiveObjectsOnly) {
   EXPECT_EQ(FindObjectsOfType<Component>().size(), 2u);
 }
 
+TEST_F(SceneObjectsTest, FindObjectTakesANameOrAPathFromARoot) {
+  Object* rig = Object::Create("Rig");
+  Object* camera = Object::Create("Camera");
+  camera->GetTransform().SetParent(&rig->GetTransform());
+  Object* hidden = Object::Create("Hidden");
+  hidden->SetActive(false);
+  EXPECT_EQ(FindObject("Camera"), camera);
+  EXPECT_EQ(FindObject("Rig/Camera"), camera);
+  EXPECT_EQ(FindObject("Camera/Rig"), nullptr);
+  EXPECT_EQ(FindObject("Hidden"), nullptr);
+  rig->SetActive(false);
+  EXPECT_EQ(FindObject("Camera"), nullptr);
+}
+
 TEST_F(SceneObjectsTest, ComponentQueriesWalkTheHierarchy) {
   Object* root = Object::Create("Root");
   Object* middle = Object::Create("Middle");

@@ -76,6 +76,13 @@ TEST_F(TransformTest, FindFollowsPathsAndCyclesAreRefused) {
   EXPECT_EQ(root.Parent(), nullptr);
   EXPECT_EQ(log.CountAt(LogLevel::Error), 1);
   EXPECT_EQ(camera.SiblingIndex(), 0u);
+
+  std::unique_ptr<Object> templateRoot = Object::CreateTemplate("Template");
+  std::unique_ptr<Object> otherTemplate = Object::CreateTemplate("Other");
+  templateRoot->GetTransform().SetParent(&otherTemplate->GetTransform());
+  templateRoot->GetTransform().SetParent(&root);
+  EXPECT_EQ(templateRoot->GetTransform().Parent(), nullptr);
+  EXPECT_EQ(log.CountAt(LogLevel::Error), 3) << "templates and scene objects do not mix";
   EXPECT_EQ(&camera.Root(), &root);
 }
 
