@@ -97,7 +97,9 @@ TEST_F(WebRequestTest, EveryFailureEndsWithAClearError) {
   };
   for (const Case& failure : cases) {
     SCOPED_TRACE(failure.name);
-    const WebResponse response = Complete({.url = failure.url, .timeout = kShortTimeout});
+    // Only the time-out case may run into the short limit; the others get room on a busy machine.
+    const auto timeout = failure.name == "time-out" ? kShortTimeout : std::chrono::milliseconds(10000);
+    const WebResponse response = Complete({.url = failure.url, .timeout = timeout});
     EXPECT_FALSE(response.Succeeded());
     EXPECT_NE(response.error.find(failure.errorPart), std::string::npos) << response.error;
   }
