@@ -59,7 +59,7 @@ const std::map<std::string, Option>& Options() {
                       [](CommandLine& l, const std::string&) { l.display = DisplayMode::Headless; return std::string(); }}},
       {"--data-dir", {"DIR", "folder of the profile and caches (default: $XDG_DATA_HOME/snackroll)",
                       [](CommandLine& l, const std::string& v) { l.dataDir = v; return std::string(); }}},
-      {"--seconds", {"S", "stop after S seconds of game time", ParsePositiveSeconds}},
+      {"--seconds", {"S", "stop after S seconds of the frame clock (60 frames a second)", ParsePositiveSeconds}},
       {"--frames", {"N", "stop after N frames", ParseFrames}},
       {"--screen", {"WxH", "screen size in pixels (default 540x960)", ParseScreen}},
       {"--log", {"FILE", "write the console lines to FILE instead of stdout",
@@ -100,7 +100,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
   std::string text =
-      "usage: snackroll [options]                 play (a window unless --headless)\n"
+      "usage: snackroll --headless [options]      play without a window (the window is not built yet)\n"
       "       snackroll profile show [options]    print the player profile as JSON\n"
       "       snackroll profile set NAME VALUE    change one profile property and save\n"
       "       snackroll profile reset             reset the profile to a new player's\n"

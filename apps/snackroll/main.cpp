@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "snackroll/CommandLine.h"
 #include "snackroll/DataSession.h"
+#include "snackroll/GameRun.h"
 #include "snackroll/ProfileCommand.h"
 
 namespace {
@@ -36,5 +37,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (!parsed.commandLine.words.empty()) return RunWithData(parsed.commandLine);
-  return Fail("the game loop is not built yet");
+  return app::RunGame(parsed.commandLine);
 }

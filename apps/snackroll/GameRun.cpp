@@ -1,0 +1,86 @@
+#include "snackroll/GameRun.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <memory>
+#include <optional>
+
+#include "app/MainManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/core/SteppingClock.h"
+#include "engine/platform/Files.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/SceneManager.h"
+#include "snackroll/DataSession.h"
+#include "snackroll/StopSignal.h"
+
+namespace app {
+namespace {
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr unsigned kDefaultSeed = 1;
+
+int Fail(const std::string& message) {
+  std::fprintf(stderr, "snackroll: %s\n", message.c_str());
+  return 2;
+}
+
+// Frames to run: the smaller of --frames and --seconds on the stepping clock; none for "until stopped".
+std::optional<long> FrameBudget(const CommandLine& line) {
+  std::optional<long> budget = line.frames;
+  if (line.seconds) {
+    const long fromSeconds = std::max(1L, std::lround(*line.seconds / kFrameSeconds));
+    budget = budget ? std::min(*budget, fromSeconds) : fromSeconds;
+  }
+  return budget;
+}
+
+void PlayFrames(std::optional<long> budget) {
+  for (long frame = 0; (!budget || frame < *budget) && !StopSignal::Received(); ++frame) {
+    engine::Application::RunFrame();
+    if (engine::Application::HasQuit()) return;
+  }
+  engine::Application::Quit();
+  engine::Application::Run(0);  // no more frames: only the quit notifications
+}
+
+int RunHeadless(const CommandLine& line) {
+  if (!line.logFile.empty() && !engine::Log::ToFile(line.logFile)) {
+    return Fail("cannot write the log file " + line.logFile);
+  }
+  std::string error;
+  std::unique_ptr<DataSession> session = DataSession::Open(line.dataDir, error);
+  if (!session) return Fail(error);
+
+  engine::Random::Seed(line.seed.value_or(kDefaultSeed));
+  if (line.screen) engine::Screen::SetSize(line.screen->width, line.screen->height);
+  StopSignal::Install();
+  game::MainManager::RegisterCreateSelf();
+  engine::Application::Boot(std::make_unique<engine::SteppingClock>(kFrameSeconds), true);
+  if (!engine::SceneManager::GetActiveScene().IsValid()) {
+    engine::Application::Shutdown();
+    return Fail("the start-up scene could not be loaded (see the log)");
+  }
+  PlayFrames(FrameBudget(line));
+  engine::Files::FinishWrites();
+  engine::Application::Shutdown();
+  return 0;
+}
+
+}  // namespace
+
+int RunGame(const CommandLine& line) {
+  switch (line.display) {
+    case DisplayMode::Headless:
+      return RunHeadless(line);
+    case DisplayMode::Window:
+    case DisplayMode::Offscreen:
+      break;
+  }
+  return Fail("the game window is not built yet; play with --headless");
+}
+
+}  // namespace app

@@ -1,0 +1,12 @@
+#pragma once
+
+namespace app {
+
+// Ctrl-C or a termination request ends a run as a quit would, so the profile is saved.
+class StopSignal {
+ public:
+  static void Install();
+  static bool Received();
+};
+
+}  // namespace app

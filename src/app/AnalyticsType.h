@@ -1,0 +1,7 @@
+#pragma once
+
+namespace game {
+
+enum class AnalyticsType { NoAnalytics = 0, GravityEngine = 1 };
+
+}  // namespace game
