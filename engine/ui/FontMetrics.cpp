@@ -14,7 +14,12 @@ namespace {
 constexpr float kEstimatedAdvance = 0.55f;
 constexpr float kEstimatedLineHeight = 1.2f;
 
+// Closed at exit so SDL_ttf's and FreeType's memory goes back before leak checks run.
 struct FontCache {
+  ~FontCache() {
+    for (const auto& entry : fonts) TTF_CloseFont(entry.second);
+    if (initialised) TTF_Quit();
+  }
   bool initialised = false;
   std::map<std::pair<std::string, int>, TTF_Font*> fonts;
   std::set<std::string> unusable;
