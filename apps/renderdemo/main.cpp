@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
   RenderFrame frame;
   frame.width = opened.window->Width();
   frame.height = opened.window->Height();
-  Camera camera;
+  CameraView camera;
   camera.orthographic = true;
   camera.orthographicSize = 6.65f;
   camera.view = glm::lookAt(glm::vec3(0, 12, 10), glm::vec3(0, 0, -6), glm::vec3(0, 1, 0));
