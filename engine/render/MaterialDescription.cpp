@@ -100,7 +100,7 @@ bool MaterialDescription::FromJson(const nlohmann::json& json, MaterialDescripti
   for (const auto& [key, value] : json.items()) {
     std::string entryProblem;
     if (!ReadEntry(key, value, read, entryProblem)) {
-      problem = entryProblem;
+      problem += (allRead ? "" : "; ") + entryProblem;
       allRead = false;
     }
   }

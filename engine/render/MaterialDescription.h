@@ -30,7 +30,7 @@ struct MaterialDescription {
   MaterialPtr Shared() const;
   MaterialPtr Build() const;
   nlohmann::json ToJson() const;
-  // On a bad entry returns false with the problem; the rest of the description is still read.
+  // On bad entries returns false naming each; the good entries are still read and kept.
   static bool FromJson(const nlohmann::json& json, MaterialDescription& description, std::string& problem);
 };
 

@@ -8,7 +8,7 @@
 
 namespace engine {
 
-// Text in the world, in the object's xy plane facing its +z. Prefab fields: "text",
+// Text in the world, in the object's xy plane, read by a camera looking along the object's +z. Prefab fields: "text",
 // "characterSize" (line height in world units), "color", "alignment" (0 left, 1 centre,
 // 2 right of the object's origin).
 class TextMesh : public Component {
