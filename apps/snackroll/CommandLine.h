@@ -12,6 +12,11 @@ struct ScreenSize {
   int height = 960;
 };
 
+struct ScreenshotEvery {
+  double seconds = 0;
+  std::string folder;
+};
+
 // Everything the command line can say. Options may stand before or after a subcommand's words.
 struct CommandLine {
   bool help = false;
@@ -22,6 +27,9 @@ struct CommandLine {
   std::optional<ScreenSize> screen;
   std::string logFile;
   std::optional<unsigned> seed;
+  std::string screenshot;  // empty: none
+  std::optional<ScreenshotEvery> screenshotEvery;
+  bool stats = false;
   // Subcommand and its words, e.g. {"profile", "set", "Coins", "10"}.
   std::vector<std::string> words;
 };

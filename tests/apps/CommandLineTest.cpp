@@ -23,6 +23,18 @@ TEST(CommandLineTest, ReadsTypedValues) {
   EXPECT_EQ(*parsed.commandLine.frames, 30);
 }
 
+TEST(CommandLineTest, ReadsTheDisplayOptions) {
+  const ParseResult parsed =
+      ParseCommandLine({"--offscreen", "--screenshot", "out/last.png", "--screenshot-every", "0.5", "shots", "--stats"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.commandLine.display, DisplayMode::Offscreen);
+  EXPECT_EQ(parsed.commandLine.screenshot, "out/last.png");
+  EXPECT_DOUBLE_EQ(parsed.commandLine.screenshotEvery->seconds, 0.5);
+  EXPECT_EQ(parsed.commandLine.screenshotEvery->folder, "shots");
+  EXPECT_TRUE(parsed.commandLine.stats);
+  EXPECT_TRUE(parsed.commandLine.words.empty());
+}
+
 TEST(CommandLineTest, BadInputNamesTheProblem) {
   const struct {
     std::vector<std::string> arguments;
@@ -36,6 +48,8 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
       {{"--screen", "0x960"}, "--screen needs WIDTHxHEIGHT"},
       {{"--screen", "540x"}, "--screen needs WIDTHxHEIGHT"},
       {{"--frames", "3.5"}, "--frames needs a positive whole number"},
+      {{"--screenshot-every", "1"}, "--screenshot-every needs values: --screenshot-every S DIR"},
+      {{"--screenshot-every", "0", "shots"}, "--screenshot-every needs a positive number"},
   };
   for (const auto& testCase : cases) {
     const ParseResult parsed = ParseCommandLine(testCase.arguments);
@@ -45,7 +59,8 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
 
 TEST(CommandLineTest, HelpListsEveryOption) {
   const std::string help = HelpText();
-  for (const char* option : {"--headless", "--data-dir", "--seconds", "--frames", "--screen", "--log", "--seed"}) {
+  for (const char* option : {"--headless", "--data-dir", "--seconds", "--frames", "--screen", "--log", "--seed",
+                             "--offscreen", "--screenshot", "--screenshot-every", "--stats"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }
