@@ -130,7 +130,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
   std::string text =
-      "usage: snackroll --headless [options]      play without a window (the window is not built yet)\n"
+      "usage: snackroll [options]                 play in a window (or --offscreen, --headless)\n"
       "       snackroll profile show [options]    print the player profile as JSON\n"
       "       snackroll profile set NAME VALUE    change one profile property and save\n"
       "       snackroll profile reset             reset the profile to a new player's\n"
