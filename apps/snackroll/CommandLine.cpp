@@ -64,6 +64,8 @@ const std::map<std::string, Option>& Options() {
       {"--screen", {"WxH", "screen size in pixels (default 540x960)", ParseScreen}},
       {"--log", {"FILE", "write the console lines to FILE instead of stdout",
                  [](CommandLine& l, const std::string& v) { l.logFile = v; return std::string(); }}},
+      {"--audio-out", {"FILE.wav", "capture the game's sound, locked to game time, into a WAV file (in every mode)",
+                       [](CommandLine& l, const std::string& v) { l.audioOut = v; return std::string(); }}},
       {"--seed", {"N", "seed of the game's random generator (default fixed)", ParseSeed}},
   };
   return options;

@@ -22,6 +22,7 @@ struct CommandLine {
   std::optional<ScreenSize> screen;
   std::string logFile;
   std::optional<unsigned> seed;
+  std::string audioOut;  // empty: no capture
   // Subcommand and its words, e.g. {"profile", "set", "Coins", "10"}.
   std::vector<std::string> words;
 };
