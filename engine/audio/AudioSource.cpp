@@ -27,7 +27,7 @@ void AudioSource::OnDestroy() { ReleaseVoice(); }
 
 void AudioSource::ReleaseVoice() {
   if (!HasVoice()) return;
-  Device().ReleaseVoice(voice_);
+  AudioSystem::Get().ReleaseVoice(voice_);
   voice_ = kNoVoice;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioSystem.h"
 
+#include <cstdlib>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/RuntimeInitialize.h"
@@ -18,7 +20,16 @@ AudioSystem& AudioSystem::Get() {
   return *system;
 }
 
-AudioSystem::AudioSystem() { Application::AddSystem(*this); }
+AudioSystem::AudioSystem() {
+  Application::AddSystem(*this);
+  std::atexit(&AudioSystem::CloseAtExit);
+}
+
+void AudioSystem::CloseAtExit() {
+  AudioSystem& system = Get();
+  system.FinishCapture();
+  system.device_.reset();
+}
 
 AudioSettings AudioSystem::LoopbackSettings() {
   AudioSettings settings;
@@ -64,6 +75,10 @@ bool AudioSystem::FinishCapture() {
 AudioDevice& AudioSystem::Device() {
   if (!device_) device_ = std::make_unique<AudioDevice>();
   return *device_;
+}
+
+void AudioSystem::ReleaseVoice(VoiceId voice) {
+  if (device_) device_->ReleaseVoice(voice);
 }
 
 void AudioSystem::OnFrameEnd() {

@@ -28,6 +28,8 @@ class AudioSystem final : public EngineSystem {
 
   // Opens the default output on first use.
   AudioDevice& Device();
+  // Gives a voice back; after the device closed at exit there is nothing to give back to.
+  void ReleaseVoice(VoiceId voice);
 
   static AudioSettings LoopbackSettings();
 
@@ -37,6 +39,8 @@ class AudioSystem final : public EngineSystem {
  private:
   AudioSystem();
   bool VoicesInUse(const char* refused) const;
+  // At process exit, before OpenAL's own clean-up: the capture gets its header, the device closes.
+  static void CloseAtExit();
 
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<WavWriter> capture_;
