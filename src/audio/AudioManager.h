@@ -8,6 +8,7 @@
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioListener.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/Resources.h"
 #include "profile/UserData.h"
@@ -95,9 +96,11 @@ class AudioManager : public SingletonComponentV2<T> {
     }
   }
 
-  // In path order, so of two clips with one name the later replaces the earlier.
+  // In path order, so of two clips with one name the later replaces the earlier. Each clip is
+  // uploaded to the device now, so its first play costs no more than any other.
   void LoadClips() {
     for (auto& clip : engine::Resources::LoadAll<engine::AudioClip>(_audioDirectoryPath)) {
+      engine::AudioSystem::Get().Device().Prepare(clip);
       _audoClipDic[clip->Name()] = clip;
     }
   }
