@@ -4,15 +4,9 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
-#include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
 
 namespace engine {
-namespace {
-
-[[maybe_unused]] const bool registeredAtBoot = RuntimeInitialize::Add([] { Application::AddSystem(AudioSystem::Get()); });
-
-}  // namespace
 
 AudioSystem& AudioSystem::Get() {
   // Never torn down: sources may still give their voices back while statics are destroyed.
