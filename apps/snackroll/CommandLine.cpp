@@ -85,6 +85,8 @@ const std::map<std::string, Option>& Options() {
       {"--screen", {"WxH", "screen size in pixels (default 540x960)", ParseScreen}},
       {"--log", {"FILE", "write the console lines to FILE instead of stdout",
                  [](CommandLine& l, const Values& v) { l.logFile = v[0]; return std::string(); }}},
+      {"--audio-out", {"FILE.wav", "capture the game's sound, locked to game time, into a WAV file (in every mode)",
+                       [](CommandLine& l, const Values& v) { l.audioOut = v[0]; return std::string(); }}},
       {"--seed", {"N", "seed of the game's random generator (default fixed)", ParseSeed}},
       {"--offscreen", {"", "render without a window (for screenshots); the clock steps 1/60 s a frame",
                        [](CommandLine& l, const Values&) { l.display = DisplayMode::Offscreen; return std::string(); }}},

@@ -30,6 +30,7 @@ struct CommandLine {
   std::string screenshot;  // empty: none
   std::optional<ScreenshotEvery> screenshotEvery;
   bool stats = false;
+  std::string audioOut;  // empty: no capture
   // Subcommand and its words, e.g. {"profile", "set", "Coins", "10"}.
   std::vector<std::string> words;
 };

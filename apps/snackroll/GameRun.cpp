@@ -12,6 +12,7 @@
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
 #include "engine/scene/SceneManager.h"
+#include "snackroll/AudioSetup.h"
 #include "snackroll/DataSession.h"
 #include "snackroll/DisplaySession.h"
 #include "snackroll/StopSignal.h"
@@ -63,6 +64,8 @@ int RunGame(const CommandLine& line) {
   std::unique_ptr<DataSession> session = DataSession::Open(line.dataDir, error);
   if (!session) return Fail(error);
 
+  // Before boot: the sound output cannot change once sources hold voices.
+  if (const std::string audioError = ConfigureAudio(line); !audioError.empty()) return Fail(audioError);
   engine::Random::Seed(line.seed.value_or(kDefaultSeed));
   StopSignal::Install();
   game::MainManager::RegisterCreateSelf();
