@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "app/SceneNavigator.h"
 #include "audio/AudioManagers.h"
@@ -17,19 +14,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObjects.h"
-
-// Counts every allocation of the process, so the benchmark shows what playing costs the heap.
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -60,9 +45,9 @@ void BM_PlaySE(benchmark::State& state) {
   long long plays = 0;
   long long during = 0;
   for (auto _ : state) {
-    const long long before = allocations.load();
+    const long long before = bench_support::Allocations();
     se.PlaySE(*names[plays % 2]);
-    during += allocations.load() - before;
+    during += bench_support::Allocations() - before;
     if (++plays % kEffectChannels == 0) {
       state.PauseTiming();
       se.StopSE(game::AudioName::EAT_01);

@@ -1,9 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 #include <vector>
 
 #include "engine/core/Application.h"
@@ -16,31 +13,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/MemoryPrefsBackend.h"
 #include "engine/platform/Prefs.h"
-
-// Every allocation of the process is counted, so a frame can show it allocates nothing.
-namespace {
-std::atomic<long long> allocations{0};
-// Out of line, so the compiler does not pair the replaced new with a bare free and warn.
-[[gnu::noinline]] void Release(void* memory) noexcept { std::free(memory); }
-}  // namespace
-
-void* operator new(std::size_t size) {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-void* operator new[](std::size_t size) { return operator new(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  allocations.fetch_add(1, std::memory_order_relaxed);
-  return std::malloc(size == 0 ? 1 : size);
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* memory, const std::nothrow_t&) noexcept { Release(memory); }
-void operator delete[](void* memory, const std::nothrow_t&) noexcept { Release(memory); }
-void operator delete(void* memory) noexcept { Release(memory); }
-void operator delete[](void* memory) noexcept { Release(memory); }
-void operator delete(void* memory, std::size_t) noexcept { Release(memory); }
-void operator delete[](void* memory, std::size_t) noexcept { Release(memory); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -116,14 +89,14 @@ struct ComponentCourse {
 void BM_ComponentCourseFrame(benchmark::State& state) {
   ComponentCourse course;
   for (int i = 0; i < 200; ++i) course.Frame();  // warm: every pair cache and report list in place
-  const long long before = allocations.load();
+  const long long before = bench_support::Allocations();
   long long frames = 0;
   for (auto _ : state) {
     course.Frame();
     ++frames;
   }
   state.counters["allocs_per_frame"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(frames > 0 ? frames : 1);
+      static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(frames > 0 ? frames : 1);
   state.counters["contacts"] = static_cast<double>(course.ballListener->touches);
 }
 BENCHMARK(BM_ComponentCourseFrame)->Unit(benchmark::kMicrosecond);
@@ -133,7 +106,7 @@ void BM_ComponentCoursePhysicsStep(benchmark::State& state) {
   ComponentCourse course;
   for (int i = 0; i < 200; ++i) course.Frame();
   PhysicsSystem& physics = PhysicsSystem::Get();
-  const long long before = allocations.load();
+  const long long before = bench_support::Allocations();
   long long steps = 0;
   for (auto _ : state) {
     course.MoveFloorsAndBall();
@@ -142,7 +115,7 @@ void BM_ComponentCoursePhysicsStep(benchmark::State& state) {
     ++steps;
   }
   state.counters["allocs_per_step"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(steps > 0 ? steps : 1);
+      static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(steps > 0 ? steps : 1);
 }
 BENCHMARK(BM_ComponentCoursePhysicsStep)->Unit(benchmark::kMicrosecond);
 
@@ -152,7 +125,7 @@ void BM_ComponentOverlapSphere(benchmark::State& state) {
   std::vector<Collider*> found;
   found.reserve(64);
   Physics::OverlapSphere({0, 1.8f, 0}, 11.0f, Physics::kAllLayers, found);
-  const long long before = allocations.load();
+  const long long before = bench_support::Allocations();
   long long queries = 0;
   float z = 0.0f;
   for (auto _ : state) {
@@ -161,7 +134,7 @@ void BM_ComponentOverlapSphere(benchmark::State& state) {
     ++queries;
   }
   state.counters["allocs_per_query"] =
-      static_cast<double>(allocations.load() - before) / static_cast<double>(queries > 0 ? queries : 1);
+      static_cast<double>(bench_support::Allocations() - before) / static_cast<double>(queries > 0 ? queries : 1);
 }
 BENCHMARK(BM_ComponentOverlapSphere)->Unit(benchmark::kMicrosecond);
 
