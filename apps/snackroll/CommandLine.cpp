@@ -140,7 +140,7 @@ std::string HelpText() {
       "\noptions:\n";
   for (const auto& [name, option] : Options()) {
     std::string left = "  " + name + (option.valueName.empty() ? "" : " " + option.valueName);
-    left.resize(std::max<std::size_t>(left.size() + 1, 22), ' ');
+    left.resize(std::max<std::size_t>(left.size() + 1, 28), ' ');
     text += left + option.help + "\n";
   }
   return text;
