@@ -7,9 +7,8 @@
 
 namespace game {
 
-// One key of a cloud archive and the version stored under it.
-class ArchiveKeyInfo {
- public:
+// One entry of an archive's key listing: its key and the version last written under it.
+struct ArchiveKeyInfo {
   ArchiveKeyInfo() = default;
   ArchiveKeyInfo(std::string key, std::int64_t version) : key(std::move(key)), version(version) {}
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-// One entry read from a cloud archive.
+// One archive entry as a read returns it.
 struct CloudArchiveGetDateResult {
   CloudArchiveGetDateResult(std::string key, std::int64_t version, std::string content)
       : Key(std::move(key)), Version(version), Content(std::move(content)) {}

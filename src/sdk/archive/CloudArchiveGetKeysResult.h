@@ -6,11 +6,13 @@
 
 namespace game {
 
-// Every key of a cloud archive with its version.
+// Every key of an archive with its version.
 struct CloudArchiveGetKeysResult {
   explicit CloudArchiveGetKeysResult(std::vector<ArchiveKeyInfo> keyVersion) : KeyVersion(std::move(keyVersion)) {}
 
   std::vector<ArchiveKeyInfo> KeyVersion;
+
+  bool operator==(const CloudArchiveGetKeysResult&) const = default;
 };
 
 }  // namespace game

@@ -14,7 +14,9 @@ REGISTER_COMPONENT(LocalHostCloudArchiveServer);
 
 namespace {
 constexpr float kDefaultAutoSyncTime = 5.0f;
-}
+[[maybe_unused]] const bool installed = ILocalHostCloudArchiveServer::SetInstanceSource(
+    []() -> ILocalHostCloudArchiveServer* { return LocalHostCloudArchiveServer::Instance(); });
+}  // namespace
 
 LocalHostCloudArchiveServer* LocalHostCloudArchiveServer::Instance() {
   static engine::Ref<LocalHostCloudArchiveServer> instance;
@@ -43,8 +45,7 @@ void LocalHostCloudArchiveServer::SetData(const std::string& key, std::int64_t v
   Save();
 }
 
-void LocalHostCloudArchiveServer::GetData(const std::string& key, const CloudArchiveGetDataSuccess& success,
-                                          const CloudArchiveFail& /*fail*/) {
+void LocalHostCloudArchiveServer::GetData(const std::string& key, GetDataSuccess success, Fail /*fail*/) {
   EnsureStarted();
   const auto found = Cloud.Data.find(key);
   const CloudArchiveGetDateResult result = found == Cloud.Data.end()
@@ -54,7 +55,7 @@ void LocalHostCloudArchiveServer::GetData(const std::string& key, const CloudArc
   if (success) success(result);
 }
 
-void LocalHostCloudArchiveServer::GetKeys(const CloudArchiveGetKeysSuccess& success, const CloudArchiveFail& /*fail*/) {
+void LocalHostCloudArchiveServer::GetKeys(GetKeysSuccess success, Fail /*fail*/) {
   EnsureStarted();
   std::vector<ArchiveKeyInfo> keys;
   keys.reserve(Cloud.Data.size());
