@@ -13,6 +13,7 @@
 #include "sdk/archive/QuillArchiveModel.h"
 #include "sdk/archive/QuillArchiveReq64KData.h"
 #include "sdk/archive/QuillArchiveReqAllKeyData.h"
+#include "sdk/base/ToastGUI.h"
 #include "sdk/config/AppConfig.h"
 #include "sdk/http/XJson.h"
 
@@ -198,8 +199,6 @@ void QuillCloudArchive::Visit(engine::FieldVisitor& visitor) {
   visitor.Field("CurrentSyncTime", CurrentSyncTime);
 }
 
-void QuillCloudArchive::ShowUnloginToast() const {
-  engine::Log::Warning("[QuillCloudArchive] {}", kUnloginToast);
-}
+void QuillCloudArchive::ShowUnloginToast() const { ToastGUI::Instance().ShowToast(kUnloginToast, kUnloginToastSeconds); }
 
 }  // namespace game

@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "sdk/base/ToastGUI.h"
 #include "sdk/config/AppConfigAsset.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
@@ -155,6 +156,8 @@ TEST_F(QuillCloudArchiveTest, BeforeLoginNothingIsSentOrKept) {
   archive_->Api("/user/archive/req_allkey", nlohmann::json::object(),
                 [&](bool ok, const std::string& got) { text = ok ? "ok?" : got; });
   EXPECT_EQ(text, "userUnLogin");
+  EXPECT_EQ(game::ToastGUI::Instance().TxtContent, "unlogin,retry after login");
+  EXPECT_EQ(game::ToastGUI::Instance().Duration, 1.5f);
   archive_->SetArchiveData("slot", 1, "x");
   archive_->UploadSyncArchive();
   EXPECT_TRUE(archive_->Modifies.empty());
