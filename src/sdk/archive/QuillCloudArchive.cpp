@@ -13,7 +13,7 @@
 #include "sdk/archive/QuillArchiveModel.h"
 #include "sdk/archive/QuillArchiveReq64KData.h"
 #include "sdk/archive/QuillArchiveReqAllKeyData.h"
-#include "sdk/base/ToastGUI.h"
+#include "sdk/facade/ZeltoSdk.h"
 #include "sdk/config/AppConfig.h"
 #include "sdk/http/XJson.h"
 
@@ -72,17 +72,22 @@ void QuillCloudArchive::Api(const std::string& url, const nlohmann::json& data, 
   }
   const nlohmann::json body = {{"user_id", _userid}, {"user_token", _userToken}, {"data", data}};
   // Paths start with "/", so the address holds a double slash after the prefix; the server
-  // expects exactly that.
-  httpClient_.Post(
+  // expects exactly that. A client gone before the answer drops it.
+  const engine::Ref<QuillCloudArchive> self(this);
+  ZeltoSdk::Instance().HttpPost(
       SERVER_URL() + url, XJson::Dump(body),
-      [cb](const HttpPostSuccessResult& result) {
+      [self, cb](const HttpPostSuccessResult& result) {
+        if (!self) return;
         if (result.StateCode != 200) {
           cb(false, "httpStatusError:" + std::to_string(result.StateCode));
           return;
         }
         cb(AnswerIsOk(result.Data), result.Data);
       },
-      [cb](const std::string& error) { cb(false, "ajaxError " + error); }, {}, kTimeOutSeconds);
+      [self, cb](const std::string& error) {
+        if (self) cb(false, "ajaxError " + error);
+      },
+      {}, kTimeOutSeconds);
 }
 
 void QuillCloudArchive::GetArchiveKeys(CloudArchiveGetKeysSuccess success, CloudArchiveFail fail) {
@@ -199,6 +204,6 @@ void QuillCloudArchive::Visit(engine::FieldVisitor& visitor) {
   visitor.Field("CurrentSyncTime", CurrentSyncTime);
 }
 
-void QuillCloudArchive::ShowUnloginToast() const { ToastGUI::Instance().ShowToast(kUnloginToast, kUnloginToastSeconds); }
+void QuillCloudArchive::ShowUnloginToast() const { ZeltoSdk::Instance().ShowToast(kUnloginToast, false, kUnloginToastSeconds); }
 
 }  // namespace game

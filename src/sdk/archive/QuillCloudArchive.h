@@ -9,18 +9,21 @@
 
 #include "engine/scene/Component.h"
 #include "sdk/archive/CloudArchiveCallbacks.h"
+#include "sdk/archive/ICloudArchive.h"
 #include "sdk/archive/IQuillArchiveSyncWorkListener.h"
 #include "sdk/archive/ISave64KWork.h"
 #include "sdk/archive/QuillArchiveKeyData.h"
 #include "sdk/archive/QuillArchiveSyncWork.h"
-#include "sdk/http/XHttpClient.h"
 
 namespace game {
 
-// The publisher's HTTP archive client. Writes only mark entries as modified; a timed sync (or
+// The publisher's HTTP archive client; its requests go through the SDK facade. Writes only mark entries as modified; a timed sync (or
 // UploadSyncArchive) sends them as one job, and they stay marked until a job that started after
 // the last write succeeds.
-class QuillCloudArchive : public engine::Component, public ISave64KWork, public IQuillArchiveSyncWorkListener {
+class QuillCloudArchive : public engine::Component,
+                          public ICloudArchive,
+                          public ISave64KWork,
+                          public IQuillArchiveSyncWorkListener {
  public:
   using ApiCallback = std::function<void(bool ok, const std::string& text)>;
 
@@ -40,10 +43,10 @@ class QuillCloudArchive : public engine::Component, public ISave64KWork, public 
 
   void Initialize(std::int64_t userid, std::string userToken, std::function<void()> onSyncBegin,
                   std::function<void()> onSyncEnd);
-  void GetArchiveKeys(CloudArchiveGetKeysSuccess success, CloudArchiveFail fail);
-  void GetArchiveData(const std::string& key, CloudArchiveGetDataSuccess success, CloudArchiveFail fail);
-  void SetArchiveData(const std::string& key, std::int64_t version, const std::string& content);
-  void UploadSyncArchive();
+  void GetArchiveKeys(CloudArchiveGetKeysSuccess success, CloudArchiveFail fail) override;
+  void GetArchiveData(const std::string& key, CloudArchiveGetDataSuccess success, CloudArchiveFail fail) override;
+  void SetArchiveData(const std::string& key, std::int64_t version, const std::string& content) override;
+  void UploadSyncArchive() override;
   // Posts {"user_id", "user_token", "data"} to SERVER_URL + url; cb gets whether the answer's
   // "ret" is "ok", with the whole body (or an error text).
   void Api(const std::string& url, const nlohmann::json& data, ApiCallback cb);
@@ -72,7 +75,6 @@ class QuillCloudArchive : public engine::Component, public ISave64KWork, public 
   std::string _cacheWorkId;
   std::function<void()> _onSyncBegin;
   std::function<void()> _onSyncEnd;
-  XHttpClient httpClient_;
 };
 
 }  // namespace game

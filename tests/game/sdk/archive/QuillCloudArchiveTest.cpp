@@ -157,7 +157,7 @@ TEST_F(QuillCloudArchiveTest, BeforeLoginNothingIsSentOrKept) {
                 [&](bool ok, const std::string& got) { text = ok ? "ok?" : got; });
   EXPECT_EQ(text, "userUnLogin");
   EXPECT_EQ(game::ToastGUI::Instance().TxtContent, "unlogin,retry after login");
-  EXPECT_EQ(game::ToastGUI::Instance().Duration, 1.5f);
+  EXPECT_EQ(game::ToastGUI::Instance().Duration, 1.5f) << "shown through the facade";
   archive_->SetArchiveData("slot", 1, "x");
   archive_->UploadSyncArchive();
   EXPECT_TRUE(archive_->Modifies.empty());
