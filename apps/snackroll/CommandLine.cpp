@@ -52,6 +52,12 @@ std::string ParseSeed(CommandLine& line, const std::string& text) {
   return "";
 }
 
+std::string ParseAds(CommandLine& line, const std::string& text) {
+  line.ads = game::AdSimulation::Parse(text);
+  if (!line.ads) return "--ads needs success, fail or nofill, not '" + text + "'";
+  return "";
+}
+
 const std::map<std::string, Option>& Options() {
   static const std::map<std::string, Option> options = {
       {"--help", {"", "show this text", [](CommandLine& l, const std::string&) { l.help = true; return std::string(); }}},
@@ -65,6 +71,7 @@ const std::map<std::string, Option>& Options() {
       {"--log", {"FILE", "write the console lines to FILE instead of stdout",
                  [](CommandLine& l, const std::string& v) { l.logFile = v; return std::string(); }}},
       {"--seed", {"N", "seed of the game's random generator (default fixed)", ParseSeed}},
+      {"--ads", {"success|fail|nofill", "how the simulated adverts answer (default success)", ParseAds}},
   };
   return options;
 }

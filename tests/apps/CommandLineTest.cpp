@@ -15,12 +15,13 @@ TEST(CommandLineTest, OptionsStandBeforeOrAfterSubcommandWords) {
 }
 
 TEST(CommandLineTest, ReadsTypedValues) {
-  const ParseResult parsed = ParseCommandLine({"--seconds", "2.5", "--screen", "1080x1920", "--frames", "30"});
+  const ParseResult parsed = ParseCommandLine({"--seconds", "2.5", "--screen", "1080x1920", "--frames", "30", "--ads", "nofill"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_DOUBLE_EQ(*parsed.commandLine.seconds, 2.5);
   EXPECT_EQ(parsed.commandLine.screen->width, 1080);
   EXPECT_EQ(parsed.commandLine.screen->height, 1920);
   EXPECT_EQ(*parsed.commandLine.frames, 30);
+  EXPECT_EQ(parsed.commandLine.ads, game::SimulatedAdOutcome::NoFill);
 }
 
 TEST(CommandLineTest, BadInputNamesTheProblem) {
@@ -36,6 +37,7 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
       {{"--screen", "0x960"}, "--screen needs WIDTHxHEIGHT"},
       {{"--screen", "540x"}, "--screen needs WIDTHxHEIGHT"},
       {{"--frames", "3.5"}, "--frames needs a positive whole number"},
+      {{"--ads", "maybe"}, "--ads needs success, fail or nofill"},
   };
   for (const auto& testCase : cases) {
     const ParseResult parsed = ParseCommandLine(testCase.arguments);
@@ -45,7 +47,7 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
 
 TEST(CommandLineTest, HelpListsEveryOption) {
   const std::string help = HelpText();
-  for (const char* option : {"--headless", "--data-dir", "--seconds", "--frames", "--screen", "--log", "--seed"}) {
+  for (const char* option : {"--headless", "--data-dir", "--seconds", "--frames", "--screen", "--log", "--seed", "--ads"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

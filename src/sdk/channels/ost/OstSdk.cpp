@@ -30,8 +30,9 @@ void Say(fmt::format_string<Args...> format, Args&&... args) {
 
 // The four results of a handler, in the channel's order: show success, show fail, clicked, closed.
 AdShowCallbacks HandlerCallbacks(ADResultHandler& handler) {
-  return {[&handler] { handler.InvokeOnShowSuccess(); }, [&handler] { handler.InvokeOnShowFail(); },
-          [&handler] { handler.InvokeOnAdClicked(); }, [&handler] { handler.InvokeOnAdClosed(); }, nullptr, nullptr};
+  ADResultHandler* const h = &handler;
+  return {[h] { h->InvokeOnShowSuccess(); }, [h] { h->InvokeOnShowFail(); }, [h] { h->InvokeOnAdClicked(); },
+          [h] { h->InvokeOnAdClosed(); }, nullptr, nullptr};
 }
 
 nlohmann::json TrackJson(const TrackDictionary& data) {
