@@ -204,6 +204,8 @@ void QuillCloudArchive::Visit(engine::FieldVisitor& visitor) {
   visitor.Field("CurrentSyncTime", CurrentSyncTime);
 }
 
-void QuillCloudArchive::ShowUnloginToast() const { ZeltoSdk::Instance().ShowToast(kUnloginToast, false, kUnloginToastSeconds); }
+void QuillCloudArchive::ShowUnloginToast() const {
+  ZeltoSdk::Instance().ShowToast(kUnloginToast, false, kUnloginToastSeconds);
+}
 
 }  // namespace game

@@ -17,9 +17,9 @@
 
 namespace game {
 
-// The publisher's HTTP archive client; its requests go through the SDK facade. Writes only mark entries as modified; a timed sync (or
-// UploadSyncArchive) sends them as one job, and they stay marked until a job that started after
-// the last write succeeds.
+// The publisher's HTTP archive client; its requests go through the SDK facade. Writes only mark
+// entries as modified; a timed sync (or UploadSyncArchive) sends them as one job, and they stay
+// marked until a job that started after the last write succeeds.
 class QuillCloudArchive : public engine::Component,
                           public ICloudArchive,
                           public ISave64KWork,

@@ -28,8 +28,8 @@ constexpr const char* kCacheKey = "KSDK_PLAYER_PREF_CLOUD_ARCHIVE_KEY_CACHE_u7";
 constexpr std::int64_t kServerNow = 1'700'000'000'000;
 
 std::string Document(std::int64_t writeTime, const std::string& key, std::int64_t version, const std::string& content) {
-  return nlohmann::json{{"WriteTime", writeTime}, {"Items", {{{"key", key}, {"version", version}, {"content", content}}}}}
-      .dump();
+  const nlohmann::json item = {{"key", key}, {"version", version}, {"content", content}};
+  return nlohmann::json{{"WriteTime", writeTime}, {"Items", nlohmann::json::array({item})}}.dump();
 }
 
 std::string ServerAnswer(const std::string& archive) {
@@ -136,7 +136,8 @@ TEST_F(KSDKCloudArchiveTest, EveryFailedComparisonCompletesTheWaitingOperationsW
   const std::vector<Case> cases = {
       {"error status", "", 503, false, "[KSDKCloudArchive] 获取云存档失败 StatusCode=503 "},
       {"unreadable body", "<html>", 200, false, "[KSDKCloudArchive] 拉取云存档 解析数据失败！"},
-      {"unreadable archive", ServerAnswer("{broken"), 200, false, "[KSDKCloudArchive] 拉取云存档 解析数据失败！"},
+      {"unreadable archive", ServerAnswer("{broken"), 200, false,
+       "[KSDKCloudArchive] 拉取云存档 解析数据失败！"},
       {"refused", R"({"succeed":false,"code":7,"codeMsg":"token"})", 200, false,
        "[KSDKCloudArchive] 拉取云存档 失败 succeed=False"},
       {"transport", "", 0, true, ""},

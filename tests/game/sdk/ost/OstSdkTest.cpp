@@ -13,6 +13,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/Device.h"
+#include "sdk/channels/ost/standin/NoxControl.h"
 #include "sdk/channels/ost/standin/SimulatedAdOverlay.h"
 #include "sdk/config/AppConfigAsset.h"
 #include "sdk/facade/ZeltoADListener.h"
@@ -133,8 +134,8 @@ TEST_F(OstSdkTest, TrackReportsOneBridgeCallWithTheEventAsJsonAndNoSecret) {
   EXPECT_EQ(text.find("tok-93ab-secret"), std::string::npos);
 }
 
-// Rewarded videos through the simulated advert overlay, by the outcome setting.
-class OstRewardedVideoTest : public OstSdkTest {
+// Adverts through the simulated overlay, by the outcome setting.
+class OstAdvertTest : public OstSdkTest {
  protected:
   struct Result {
     int success = 0;
@@ -155,7 +156,7 @@ class OstRewardedVideoTest : public OstSdkTest {
   Result result_;
 };
 
-TEST_F(OstRewardedVideoTest, WaitingTheAdvertOutPaysOnce) {
+TEST_F(OstAdvertTest, WaitingTheAdvertOutPaysOnce) {
   int shown = 0;
   int closed = 0;
   const ScopedSubscription onShown(game::ZeltoADListener::VideoHandler.OnShowSuccess, [&] { ++shown; });
@@ -176,7 +177,7 @@ TEST_F(OstRewardedVideoTest, WaitingTheAdvertOutPaysOnce) {
   EXPECT_TRUE(sdk_.HasVideo()) << "the next advert is loaded after the close";
 }
 
-TEST_F(OstRewardedVideoTest, ClosingEarlyIsACancel) {
+TEST_F(OstAdvertTest, ClosingEarlyIsACancel) {
   AdvanceFrames(1);
   ShowVideo();
   Advance(1.0);
@@ -188,7 +189,7 @@ TEST_F(OstRewardedVideoTest, ClosingEarlyIsACancel) {
   EXPECT_EQ(result_.success, 0);
 }
 
-TEST_F(OstRewardedVideoTest, NoFillAndAFailedShowCallFailAtOnce) {
+TEST_F(OstAdvertTest, NoFillAndAFailedShowCallFailAtOnce) {
   for (const SimulatedAdOutcome outcome : {SimulatedAdOutcome::NoFill, SimulatedAdOutcome::Fail}) {
     TearDown();
     SetUp();
@@ -204,7 +205,7 @@ TEST_F(OstRewardedVideoTest, NoFillAndAFailedShowCallFailAtOnce) {
   }
 }
 
-TEST_F(OstRewardedVideoTest, AnInterstitialsCloseRaisesTheHandlerBeforeTheCallersClose) {
+TEST_F(OstAdvertTest, AnInterstitialsCloseRaisesTheHandlerBeforeTheCallersClose) {
   std::vector<std::string> order;
   const ScopedSubscription onClosed(game::ZeltoADListener::InterHandler.OnAdClosed,
                                     [&] { order.push_back("handler"); });
@@ -213,6 +214,26 @@ TEST_F(OstRewardedVideoTest, AnInterstitialsCloseRaisesTheHandlerBeforeTheCaller
   sdk_.ShowInters("unknown", [&] { order.push_back("onClose"); });
   Advance(5.1);
   EXPECT_EQ(order, (std::vector<std::string>{"handler", "onClose"}));
+}
+
+TEST_F(OstAdvertTest, ABannerStaysOnItsStripUntilHidden) {
+  int shown = 0;
+  const ScopedSubscription onShown(game::ZeltoADListener::BannerHandler.OnShowSuccess, [&] { ++shown; });
+  AdvanceFrames(1);
+  const int closedBefore = game::NoxControl::Instance().bannerCloseNum;
+  sdk_.ShowBanner(game::BannerType::Bottom);
+  sdk_.ShowFloatIconAd(10.0f, 20.0f);
+  AdvanceFrames(1);
+  EXPECT_EQ(shown, 1);
+  EXPECT_TRUE(Drew("Advert banner"));
+  EXPECT_EQ(CountHostCalls("ShowBanner"), 1);
+  sdk_.HideFloatIcon();
+  AdvanceFrames(1);
+  EXPECT_TRUE(Drew("Advert banner")) << "hiding the float icon leaves the banner";
+  sdk_.HideBanner();
+  AdvanceFrames(1);
+  EXPECT_FALSE(Drew("Advert banner"));
+  EXPECT_EQ(game::NoxControl::Instance().bannerCloseNum, closedBefore + 1);
 }
 
 TEST_F(OstSdkTest, TheFacadeBindsTheOstClassForTheOstChannel) {

@@ -46,6 +46,10 @@ engine::GuiRect SimulatedAdOverlay::BannerRect() {
   return {0.0f, ScreenHeight() - height, ScreenWidth(), height};
 }
 
+engine::GuiRect SimulatedAdOverlay::FloatIconRect() {
+  return {kMargin, ScreenHeight() * 0.3f, kCloseButtonSize, kCloseButtonSize};
+}
+
 void SimulatedAdOverlay::Open(Kind kind, Finished finished) {
   // A new advert replaces one still showing, which counts as closed early.
   Finish(false);
@@ -71,6 +75,7 @@ void SimulatedAdOverlay::OnGUI() {
   const int previousDepth = engine::ImmediateGui::Depth();
   engine::ImmediateGui::SetDepth(kDepth);
   if (bannerVisible_) engine::ImmediateGui::Box(BannerRect(), "Advert banner", Style(28, true));
+  if (floatIconVisible_) engine::ImmediateGui::Box(FloatIconRect(), "Ad", Style(28, true));
   if (IsOpen()) DrawAdvert();
   engine::ImmediateGui::SetDepth(previousDepth);
 }

@@ -8,7 +8,7 @@ namespace game {
 
 // The simulated adverts on screen, drawn through the immediate-mode GUI: a full-screen advert
 // (a rewarded video with its countdown, or a closable interstitial) and a banner strip at the
-// bottom. A full-screen advert closes by itself when its time runs out; the close button ends
+// bottom and a small floating icon. A full-screen advert closes by itself when its time runs out; the close button ends
 // it early. It runs on unscaled time, so a paused game does not hold it.
 class SimulatedAdOverlay : public engine::Component {
  public:
@@ -25,10 +25,12 @@ class SimulatedAdOverlay : public engine::Component {
   float RemainingSeconds() const { return remaining_; }
   void SetBannerVisible(bool visible) { bannerVisible_ = visible; }
   bool BannerVisible() const { return bannerVisible_; }
+  void SetFloatIconVisible(bool visible) { floatIconVisible_ = visible; }
 
   // Screen rectangles (GUI pixels, origin top left).
   static engine::GuiRect CloseButtonRect();
   static engine::GuiRect BannerRect();
+  static engine::GuiRect FloatIconRect();
 
   void Update() override;
   void OnGUI() override;
@@ -41,6 +43,7 @@ class SimulatedAdOverlay : public engine::Component {
   Finished finished_;
   float remaining_ = 0.0f;
   bool bannerVisible_ = false;
+  bool floatIconVisible_ = false;
 };
 
 }  // namespace game

@@ -29,6 +29,17 @@ std::int32_t SimulatedAdSlot::ChannelAdType() const {
   }
 }
 
+bool SimulatedAdSlot::IsStrip() const { return adtype == NoxAdType::Banner || adtype == NoxAdType::FloatIcon; }
+
+void SimulatedAdSlot::SetStripVisible(bool visible) const {
+  SimulatedAdOverlay& overlay = SimulatedAdOverlay::Instance();
+  if (adtype == NoxAdType::Banner) {
+    overlay.SetBannerVisible(visible);
+  } else {
+    overlay.SetFloatIconVisible(visible);
+  }
+}
+
 void SimulatedAdSlot::load(const std::string& id) {
   const bool filled = AdSimulation::Outcome() != SimulatedAdOutcome::NoFill;
   OnLoad(filled, filled ? "" : "no fill");
@@ -48,8 +59,8 @@ void SimulatedAdSlot::Present(AdShowCallbacks callbacks) {
   OnShow(true, "");
   AdCallback(adid, AdParams::AD_SHOW_SUCCESS, ChannelAdType());
   Call(callbacks.showSuccess);
-  if (adtype == NoxAdType::Banner || adtype == NoxAdType::FloatIcon) {
-    SimulatedAdOverlay::Instance().SetBannerVisible(true);
+  if (IsStrip()) {
+    SetStripVisible(true);
     return;
   }
   const auto kind =
@@ -70,8 +81,8 @@ void SimulatedAdSlot::OnFullScreenFinished(const AdShowCallbacks& callbacks, boo
 }
 
 void SimulatedAdSlot::hide() {
-  if (adtype == NoxAdType::Banner || adtype == NoxAdType::FloatIcon) {
-    SimulatedAdOverlay::Instance().SetBannerVisible(false);
+  if (IsStrip()) {
+    SetStripVisible(false);
     AdCallback(adid, AdParams::AD_CLOSE, ChannelAdType());
   }
   OnClose();

@@ -19,6 +19,9 @@ class SimulatedAdSlot : public NoxAdInterface {
 
  private:
   std::int32_t ChannelAdType() const;
+  // Banners and float icons stay on screen until hidden; the other kinds are full-screen.
+  bool IsStrip() const;
+  void SetStripVisible(bool visible) const;
   void OnFullScreenFinished(const AdShowCallbacks& callbacks, bool completed);
 };
 
