@@ -140,7 +140,7 @@ void KSDKCloudArchive::OnServerArchive(const HttpGetSuccessResult& result) {
     return;
   }
   if (!answer.succeed) {
-    Say("拉取云存档 失败 succeed={}", "False");
+    Say("拉取云存档 失败 succeed={}", answer.succeed ? "True" : "False");
     FinishComparison(fmt::format("拉取云存档失败 code={} codeMsg={}", answer.code, answer.codeMsg));
     return;
   }

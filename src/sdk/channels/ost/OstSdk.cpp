@@ -205,7 +205,10 @@ ChannelName OstSdk::SubChannel() { return static_cast<ChannelName>(Channel().Req
 
 ChannelName OstSdk::GetChannelName() {
   const ChannelName name = SubChannel();
-  Say("[OstSdk] GetChannelName result:{}", ToString(name));
+  // A number the enumeration does not name prints as the number, as an enum's text does.
+  const std::string_view text = ToString(name);
+  Say("[OstSdk] GetChannelName result:{}",
+      text.empty() ? std::to_string(static_cast<std::int32_t>(name)) : std::string(text));
   return name;
 }
 
