@@ -73,6 +73,12 @@ std::string ParseScreenshotEvery(CommandLine& line, const Values& values) {
   return "";
 }
 
+std::string ParseAds(CommandLine& line, const Values& values) {
+  line.ads = game::AdSimulation::Parse(values[0]);
+  if (!line.ads) return "--ads needs success, fail or nofill, not '" + values[0] + "'";
+  return "";
+}
+
 const std::map<std::string, Option>& Options() {
   static const std::map<std::string, Option> options = {
       {"--help", {"", "show this text", [](CommandLine& l, const Values&) { l.help = true; return std::string(); }}},
@@ -96,6 +102,7 @@ const std::map<std::string, Option>& Options() {
                               ParseScreenshotEvery}},
       {"--stats", {"", "print the render cost (draw calls, triangles) at exit",
                    [](CommandLine& l, const Values&) { l.stats = true; return std::string(); }}},
+      {"--ads", {"success|fail|nofill", "how the simulated adverts answer (default success)", ParseAds}},
   };
   return options;
 }

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/channels/ost/standin/AdSimulation.h"
+
 namespace app {
 
 enum class DisplayMode { Window, Offscreen, Headless };
@@ -31,6 +33,7 @@ struct CommandLine {
   std::optional<ScreenshotEvery> screenshotEvery;
   bool stats = false;
   std::string audioOut;  // empty: no capture
+  std::optional<game::SimulatedAdOutcome> ads;  // empty: the simulation's default
   // Subcommand and its words, e.g. {"profile", "set", "Coins", "10"}.
   std::vector<std::string> words;
 };

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "app/MainManager.h"
+#include "sdk/channels/ost/standin/AdSimulation.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -66,6 +67,7 @@ int RunGame(const CommandLine& line) {
 
   // Before boot: the sound output cannot change once sources hold voices.
   if (const std::string audioError = ConfigureAudio(line); !audioError.empty()) return Fail(audioError);
+  if (line.ads) game::AdSimulation::SetOutcome(*line.ads);
   engine::Random::Seed(line.seed.value_or(kDefaultSeed));
   StopSignal::Install();
   game::MainManager::RegisterCreateSelf();
