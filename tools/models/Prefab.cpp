@@ -49,6 +49,16 @@ Json ShapeNode(const Shape& shape) {
   return node;
 }
 
+Shape Part(std::string name, std::string mesh, Rgb color, glm::vec3 at, glm::vec3 size, glm::vec3 turn, float gloss) {
+  return {std::move(name), std::move(mesh), color, {at, size, turn}, gloss};
+}
+
+Json ShapesPrefab(std::string_view name, const std::vector<Shape>& shapes) {
+  Json root = Node(name);
+  for (const Shape& shape : shapes) AddChild(root, ShapeNode(shape));
+  return root;
+}
+
 void AddChild(Json& parent, Json child) { parent["children"].push_back(std::move(child)); }
 
 void AddComponent(Json& node, Json component) { node["components"].push_back(std::move(component)); }

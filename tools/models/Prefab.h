@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 #include <nlohmann/json.hpp>
@@ -31,6 +32,12 @@ struct Shape {
   Placement place;
   float gloss = 0.2f;
 };
+
+// A shape in one line: the tables of parts read as name, mesh, colour, place, size, turn.
+Shape Part(std::string name, std::string mesh, Rgb color, glm::vec3 at, glm::vec3 size, glm::vec3 turn = {},
+           float gloss = 0.25f);
+// An object holding the shapes as children.
+Json ShapesPrefab(std::string_view name, const std::vector<Shape>& shapes);
 
 Json Vec(const glm::vec3& value);
 Json ColorJson(const Rgb& color, float alpha = 1.0f);
