@@ -1,0 +1,22 @@
+# Regenerates the models into OUT and fails unless they equal the checked-in ones under ASSETS,
+# file for file, so a change to the tool that is not rebuilt and checked in shows up.
+file(REMOVE_RECURSE "${OUT}")
+execute_process(COMMAND "${TOOL}" "${OUT}" RESULT_VARIABLE status)
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "the models tool failed: ${status}")
+endif()
+file(GLOB_RECURSE generated RELATIVE "${OUT}/Prefabs/Models" "${OUT}/Prefabs/Models/*")
+file(GLOB_RECURSE checked_in RELATIVE "${ASSETS}/Prefabs/Models" "${ASSETS}/Prefabs/Models/*")
+list(SORT generated)
+list(SORT checked_in)
+if(NOT generated STREQUAL checked_in)
+  message(FATAL_ERROR "the model files differ from the checked-in set; run build/<flavour>/tools/models/models")
+endif()
+foreach(file IN LISTS generated)
+  execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files "${OUT}/Prefabs/Models/${file}" "${ASSETS}/Prefabs/Models/${file}"
+                  RESULT_VARIABLE differs)
+  if(differs)
+    message(FATAL_ERROR "Prefabs/Models/${file} is stale; run build/<flavour>/tools/models/models")
+  endif()
+endforeach()
+file(REMOVE_RECURSE "${OUT}")
