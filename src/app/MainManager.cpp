@@ -1,5 +1,6 @@
 #include "app/MainManager.h"
 
+#include "ads/AdManager.h"
 #include "ads/CommonNativeManager.h"
 #include "app/SceneNavigator.h"
 #include "app/SceneObjectExtension.h"
@@ -44,12 +45,14 @@ void MainManager::Init() {
 }
 
 // Each child's creation hook resolves its own singleton and runs its Init. The music and sound
-// managers (on "AudioManager") and the advert manager (on "NativeManager") are added here too.
+// managers (on "AudioManager") are added here too.
 void MainManager::CreateManagerChildren() {
   engine::Object& self = GetObject();
   SceneObjectExtension::CreateChild(self, "SceneNavigator")->AddComponent<SceneNavigator>();
   SceneObjectExtension::CreateChild(self, "AudioManager");
-  SceneObjectExtension::CreateChild(self, "NativeManager")->AddComponent<CommonNativeManager>();
+  engine::Object* native = SceneObjectExtension::CreateChild(self, "NativeManager");
+  native->AddComponent<CommonNativeManager>();
+  native->AddComponent<AdManager>();
 }
 
 void MainManager::Visit(engine::FieldVisitor& visitor) {
