@@ -35,6 +35,15 @@ class EnumUtility {
     throw std::invalid_argument("Requested value '" + std::string(targetKey) + "' was not found.");
   }
 
+  // The value's name; a number T does not name comes back as its decimal text.
+  template <typename T>
+  static std::string TypeToKey(T value) {
+    for (const auto& entry : EnumTraits<T>::Entries) {
+      if (entry.value == value) return std::string(entry.name);
+    }
+    return std::to_string(static_cast<std::underlying_type_t<T>>(value));
+  }
+
   // Any number, named or not.
   template <typename T>
   static T NoToType(int targetNo) {

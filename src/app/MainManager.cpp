@@ -1,5 +1,6 @@
 #include "app/MainManager.h"
 
+#include "ads/AdManager.h"
 #include "ads/CommonNativeManager.h"
 #include "app/SceneNavigator.h"
 #include "app/SceneObjectExtension.h"
@@ -44,13 +45,14 @@ void MainManager::Init() {
   CreateManagerChildren();
 }
 
-// Each child's creation hook resolves its own singleton and runs its Init. The advert manager
-// (on "NativeManager") is added here too.
+// Each child's creation hook resolves its own singleton and runs its Init.
 void MainManager::CreateManagerChildren() {
   engine::Object& self = GetObject();
   SceneObjectExtension::CreateChild(self, "SceneNavigator")->AddComponent<SceneNavigator>();
   AudioManagers::AddTo(*SceneObjectExtension::CreateChild(self, "AudioManager"));
-  SceneObjectExtension::CreateChild(self, "NativeManager")->AddComponent<CommonNativeManager>();
+  engine::Object* native = SceneObjectExtension::CreateChild(self, "NativeManager");
+  native->AddComponent<CommonNativeManager>();
+  native->AddComponent<AdManager>();
 }
 
 void MainManager::Visit(engine::FieldVisitor& visitor) {

@@ -1,0 +1,30 @@
+#include "ads/AdManager.h"
+
+#include "ads/AdSounds.h"
+#include "engine/core/Log.h"
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+REGISTER_COMPONENT(AdManager);
+
+void AdManager::ShowRewardVideo() {
+  engine::Log::Error("直接给广告成功回调");
+  RewardVideoComplete.Raise(true);
+}
+
+void AdManager::FinishedPlayingMovieAd(const std::string& isSuccess) { RewardVideoComplete.Raise(isSuccess == "true"); }
+
+bool AdManager::CheckCanShowVideo() {
+  engine::Log::Error("直接返回不能展示Video");
+  return false;
+}
+
+void AdManager::FinishInterstial() { InterAdClose.Raise(); }
+void AdManager::CheatInter() { InterAdClose.Raise(); }
+void AdManager::FinishLoadRewardVideo() { RewardVideoLoaded.Raise(); }
+void AdManager::CheatReward() { RewardVideoComplete.Raise(true); }
+void AdManager::PauseSound() { AdSounds::PauseMusic(); }
+void AdManager::ResumeSound() { AdSounds::ResumeMusic(); }
+
+}  // namespace game

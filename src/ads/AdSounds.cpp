@@ -1,0 +1,28 @@
+#include "ads/AdSounds.h"
+
+namespace game {
+namespace {
+
+AdSounds::Binding& Bound() {
+  static AdSounds::Binding binding;
+  return binding;
+}
+
+void CallIfBound(const std::function<void()>& call) {
+  if (call) call();
+}
+
+}  // namespace
+
+void AdSounds::Bind(Binding binding) { Bound() = std::move(binding); }
+
+void AdSounds::PlaySE(const std::string& seName, float delay, float pitch, float volume) {
+  if (Bound().playSE) Bound().playSE(seName, delay, pitch, volume);
+}
+
+void AdSounds::PauseMusic() { CallIfBound(Bound().pauseMusic); }
+void AdSounds::ResumeMusic() { CallIfBound(Bound().resumeMusic); }
+void AdSounds::PauseAll() { CallIfBound(Bound().pauseAll); }
+void AdSounds::ResumeAll() { CallIfBound(Bound().resumeAll); }
+
+}  // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+#include <functional>
+#include <string>
+
+#include "ads/TumblyIntersitialStatus.h"
+#include "ads/TumblySingleton.h"
+#include "ads/TumblyVideoStatus.h"
+
+namespace game {
+
+class ZeltoSdk;
+
+// The publisher's advert adapter: banners, interstitials and rewarded videos, handed to the
+// channel through the SDK facade. Each video request is answered once: a channel that reports
+// the same result twice (its own callback and the host's) does not pay twice.
+class TumblyAdManager : public TumblySingleton<TumblyAdManager> {
+ public:
+  using VideoCallback = std::function<void(TumblyVideoStatus status)>;
+  using IntersCallback = std::function<void(TumblyIntersitialStatus status)>;
+
+  static constexpr const char* kLaunchCountKey = "TUMBLY_LAUNCH_COUNT";
+  static constexpr const char* kLoginDaysKey = "TUMBLY_LOGIN_DAYS";
+  static constexpr const char* kLastLoginDayKey = "TUMBLY_LAST_LOGIN_DAY";
+
+  // Counts this launch, and this calendar day's login once; later calls do nothing.
+  void Init();
+  void ShowBanner();
+  void HideBanner();
+  // The callback is never called: interstitials carry no answer in this game.
+  void ShowInterstitial(IntersCallback callback, const std::string& interId);
+  // The game's audio is paused while the video plays. Answers SUCCESS or FAIL from the channel,
+  // or NOREADY at once when it has no video. The placement is not passed on.
+  void ShowVideo(VideoCallback callback, const std::string& place);
+
+ private:
+  static ZeltoSdk& Facade();
+  static void CountLaunch();
+
+  bool initialized_ = false;
+};
+
+}  // namespace game
