@@ -1,10 +1,14 @@
 #include "ads/AdSounds.h"
 
+#include "audio/GameAudio.h"
+
 namespace game {
 namespace {
 
+// Unbound, the calls go to the game's own sound managers.
 AdSounds::Binding& Bound() {
-  static AdSounds::Binding binding;
+  static AdSounds::Binding binding = {GameAudio::PlaySE, GameAudio::PauseMusic, GameAudio::ResumeMusic,
+                                      GameAudio::PauseAll, GameAudio::ResumeAll};
   return binding;
 }
 

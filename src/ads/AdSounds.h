@@ -4,8 +4,7 @@
 
 namespace game {
 
-// The one place adverts and the coin effect reach the sound managers. Until the program binds
-// them, every call is silent; tests bind recorders.
+// The one place adverts and the coin effect reach the sound managers; tests bind recorders.
 class AdSounds {
  public:
   struct Binding {
