@@ -1,0 +1,9 @@
+#include "run/ParticleEffect.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ParticleEffect);
+
+}  // namespace game
