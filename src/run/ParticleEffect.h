@@ -8,8 +8,14 @@ namespace game {
 // stands. It counts its plays; the renderer's particle system takes over the drawing.
 class ParticleEffect : public engine::Component {
  public:
+  // Effects that are made to be seen at once (the blood) play as they appear.
+  bool playOnAwake = false;
+
   void Play() { ++playCount_; }
   int PlayCount() const { return playCount_; }
+
+  void Visit(engine::FieldVisitor& visitor) override;
+  void Awake() override;
 
  private:
   int playCount_ = 0;
