@@ -90,9 +90,7 @@ void Player::Awake() {
     lastContraints = rig->Constraints();
     rig->SetConstraints(kHoldConstraints);
   }
-  glm::vec3 position = GetTransform().LocalPosition();
-  position.y = 2.35f;
-  GetTransform().SetLocalPosition(position);
+  SetHeight(2.35f);
   LoadCharacter();
   if (GameManager* run = Manager()) {
     engine::Ref<Player> self(this);
@@ -127,7 +125,7 @@ void Player::LoadCharacter() {
       engine::Resources::Load<engine::Object>(fmt::format("Prefabs/Chara/{}", Define::PlayerPrefabName[skin]));
   if (prefab && SphereParrent) {
     character_ = engine::Instantiate(*prefab, &SphereParrent->GetTransform());
-    playerAnim = character_->GetComponentInChildren<ModelAnimator>();
+    playerAnim = character_->GetComponentInChildren<ModelAnimator>(true);
   }
   IsCharacterLoaded = true;
 }
@@ -156,9 +154,7 @@ void Player::SetTrigger(const std::string& name) {
 
 void Player::GameStart() {
   if (tweenRotation) tweenRotation->duration = 0.4f;
-  glm::vec3 position = GetTransform().LocalPosition();
-  position.y = 2.25f;
-  GetTransform().SetLocalPosition(position);
+  SetHeight(2.25f);
   DieEatSpeed *= UserData::DieEatValue();
   SetTrigger("new_run");
   StartRoutine(StartHold());
@@ -297,6 +293,14 @@ void Player::ResetContrainst() {
   if (!rig) return;
   rig->SetConstraints(engine::kConstraintsNone);
   rig->SetConstraints(engine::kFreezeRotation);
+}
+
+// The body holds the ball's place; moving only the transform would be undone by the next move.
+void Player::SetHeight(float y) {
+  glm::vec3 position = GetTransform().LocalPosition();
+  position.y = y;
+  GetTransform().SetLocalPosition(position);
+  if (rig) rig->SetPosition(GetTransform().Position());
 }
 
 float Player::CurrentScale() const { return GetTransform().LocalScale().x; }

@@ -137,6 +137,7 @@ class Player : public engine::Component, public engine::CollisionListener {
   void SetTrigger(const std::string& name);
   void StopTweenAbove(engine::Object& object);
   void SetFog(float height);
+  void SetHeight(float y);
   float CurrentScale() const;
 
   engine::Routine StartHold();

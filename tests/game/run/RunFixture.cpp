@@ -18,6 +18,8 @@ void RunFixture::SetUp() {
   UserData::ForgetCachedValues();
   MainManager::CreateSelf();
   engine::Screen::SetSize(1000, 2000);
+  played_.clear();
+  stopped_.clear();
   RunSounds::Bind({[this](const std::string& name, float, float, float) { played_.push_back(name); },
                    [this](const std::string& name) { stopped_.push_back(name); }, nullptr});
 }
@@ -43,7 +45,7 @@ Player* RunFixture::MakePlayer(glm::vec3 at, float scale) {
   const auto prefab = engine::Resources::Load<engine::Object>("Prefabs/Run/Player");
   engine::Object* ball = engine::Instantiate(*prefab);
   player_ = ball->GetComponent<Player>();
-  ball->GetTransform().SetPosition(at);
+  player_->rig->SetPosition(at);
   ball->GetTransform().SetLocalScale(glm::vec3(scale));
   player_->targetScale = glm::vec3(scale);
   return player_;
