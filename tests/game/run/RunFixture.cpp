@@ -63,6 +63,21 @@ void RunFixture::StartRun() {
   Advance(1.5);
 }
 
+void RunFixture::InputFrames(int frames) {
+  for (int i = 0; i < frames; ++i) {
+    AdvanceFrames(1);
+    engine::Input::NextFrame();
+  }
+}
+
+bool RunFixture::AdvanceUntil(const std::function<bool()>& condition, double seconds) {
+  for (int frame = 0; frame < static_cast<int>(seconds / kFrameSeconds); ++frame) {
+    if (condition()) return true;
+    AdvanceFrames(1);
+  }
+  return condition();
+}
+
 int RunFixture::Played(const std::string& sound) const {
   return static_cast<int>(std::count(played_.begin(), played_.end(), sound));
 }

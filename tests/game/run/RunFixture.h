@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,11 @@ class RunFixture : public testing_support::EngineFixture {
   engine::Object* Place(const std::string& piece, glm::vec3 at);
   // Starts the run and waits out the start hold, so the ball rolls on its own.
   void StartRun();
+
+  // Frames with pointer input: the press and release flags last one frame each.
+  void InputFrames(int frames);
+  // Runs frames until the condition holds (or the seconds run out); false when it never did.
+  bool AdvanceUntil(const std::function<bool()>& condition, double seconds);
 
   int Played(const std::string& sound) const;
 
