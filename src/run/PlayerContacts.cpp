@@ -236,7 +236,7 @@ void Player::Squash() {
 void Player::FallOff() {
   HideEffect();
   LoadRagDoll();
-  Manager()->End(false, 2.0f);
+  if (GameManager* run = Manager()) run->End(false, 2.0f);
 }
 
 engine::Routine Player::RailHaptics() {
