@@ -1,0 +1,11 @@
+#include "run/ModelAnimator.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+REGISTER_COMPONENT(ModelAnimator);
+
+void ModelAnimator::SetTrigger(const std::string& name) { triggers_.push_back(name); }
+
+}  // namespace game

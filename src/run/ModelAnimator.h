@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+
+namespace game {
+
+// The character model's animation controller as the run drives it: named triggers and root
+// motion. It keeps what it was told so the poses can follow; the renderer's animator reads it.
+class ModelAnimator : public engine::Component {
+ public:
+  void SetTrigger(const std::string& name);
+  void SetApplyRootMotion(bool applyRootMotion) { applyRootMotion_ = applyRootMotion; }
+  bool ApplyRootMotion() const { return applyRootMotion_; }
+  // Every trigger set since the model was made, oldest first.
+  const std::vector<std::string>& Triggers() const { return triggers_; }
+
+ private:
+  std::vector<std::string> triggers_;
+  bool applyRootMotion_ = false;
+};
+
+}  // namespace game

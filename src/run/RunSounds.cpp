@@ -1,0 +1,27 @@
+#include "run/RunSounds.h"
+
+namespace game {
+namespace {
+
+RunSounds::Calls& Bound() {
+  static RunSounds::Calls calls;
+  return calls;
+}
+
+}  // namespace
+
+void RunSounds::Bind(Calls calls) { Bound() = std::move(calls); }
+
+void RunSounds::PlaySE(const std::string& name, float delay, float pitch, float volume) {
+  if (Bound().playSE) Bound().playSE(name, delay, pitch, volume);
+}
+
+void RunSounds::StopSE(const std::string& name) {
+  if (Bound().stopSE) Bound().stopSE(name);
+}
+
+void RunSounds::PlayBGM(const std::string& name) {
+  if (Bound().playBGM) Bound().playBGM(name);
+}
+
+}  // namespace game
