@@ -7,7 +7,8 @@
 namespace game {
 
 // The character model's animation controller as the run drives it: named triggers and root
-// motion. It keeps what it was told so the poses can follow; the renderer's animator reads it.
+// motion. Triggers go on to the model's Animator below it; it also keeps them, oldest first,
+// for the tests.
 class ModelAnimator : public engine::Component {
  public:
   void SetTrigger(const std::string& name);

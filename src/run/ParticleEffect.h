@@ -4,14 +4,14 @@
 
 namespace game {
 
-// One particle system of an effect, as the run plays it: each Play restarts it where its object
-// stands. It counts its plays; the renderer's particle system takes over the drawing.
+// An effect as the run plays it: each Play restarts the particle systems of its model where its
+// object stands. It counts its plays, which the tests read.
 class ParticleEffect : public engine::Component {
  public:
   // Effects that are made to be seen at once (the blood) play as they appear.
   bool playOnAwake = false;
 
-  void Play() { ++playCount_; }
+  void Play();
   int PlayCount() const { return playCount_; }
 
   void Visit(engine::FieldVisitor& visitor) override;

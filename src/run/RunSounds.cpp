@@ -1,10 +1,13 @@
 #include "run/RunSounds.h"
 
+#include "audio/GameAudio.h"
+
 namespace game {
 namespace {
 
+// Unbound, the calls go to the game's own sound managers.
 RunSounds::Calls& Bound() {
-  static RunSounds::Calls calls;
+  static RunSounds::Calls calls = {GameAudio::PlaySE, GameAudio::StopSE, GameAudio::PlayBGM};
   return calls;
 }
 

@@ -4,8 +4,8 @@
 
 namespace game {
 
-// The run's way to the sound managers. Until Bind is called it plays nothing; the application
-// binds it to SEManager and BGMManager once, and tests bind a recorder.
+// The run's way to the sound managers (SEManager and BGMManager when they exist); tests bind a
+// recorder.
 class RunSounds {
  public:
   struct Calls {
