@@ -14,7 +14,7 @@ namespace engine {
 class GuiQuads {
  public:
   static constexpr Color kBoxColor{0.08f, 0.08f, 0.10f, 0.72f};
-  static constexpr Color kButtonColor{0.30f, 0.32f, 0.36f, 0.92f};
+  static constexpr Color kButtonColor{0.42f, 0.45f, 0.50f, 0.95f};
   static constexpr Color kMissingTextureColor{0.0f, 0.0f, 0.0f, 0.62f};
 
   static void Build(const std::vector<GuiDrawCommand>& commands, UIDrawList& drawList);

@@ -35,7 +35,7 @@ void UISprite::Visit(FieldVisitor& visitor) {
   UIWidget::Visit(visitor);
   visitor.Field("spriteName", spriteName_);
   visitor.Field("atlas", atlas_);
-  visitor.Field("type", type_);
+  visitor.Field("spriteType", type_);  // "type" names the component in prefab JSON
   visitor.Field("fillDirection", fillDirection_);
   visitor.Field("fillAmount", fillAmount_);
 }
