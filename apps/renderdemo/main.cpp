@@ -1,6 +1,7 @@
 // renderdemo [FILE.png]: renders a small course scene offscreen at 540 x 960 and writes it.
 // renderdemo --prefab PATH [FILE.png]: the same through the scene components, from a prefab under
-// assets/ (such as Prefabs/Demo/ComponentStage), after half a second of game time.
+// assets/ (such as Prefabs/Demo/ComponentStage, or Prefabs/Demo/UIScreen for the UI with a toast
+// and a GUI panel), after half a second of game time.
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
@@ -8,6 +9,7 @@
 
 #include "engine/core/Application.h"
 #include "engine/core/SteppingClock.h"
+#include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
 #include "engine/scene/Instantiate.h"
@@ -17,10 +19,37 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextMeshBuilder.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/ImmediateGui.h"
 
 namespace {
 
 using namespace engine;
+
+// A toast over a translucent background texture and a small debug panel, drawn with the
+// immediate-mode GUI the way the game's toast and test panels draw.
+class DemoGui : public Component {
+ public:
+  void OnGUI() override {
+    const auto width = static_cast<float>(Screen::Width());
+    const auto height = static_cast<float>(Screen::Height());
+    GuiStyle toast;
+    toast.fontSize = 26;
+    toast.alignment = GuiTextAlignment::Center;
+    const GuiRect background{width * 0.1f, height * 0.82f, width * 0.8f, 70.0f};
+    ImmediateGui::SetDepth(10);
+    ImmediateGui::DrawTexture(background, "ZeltoSdk/ToastBg");
+    ImmediateGui::Label(background, "Reward received: 300 coins", toast);
+    ImmediateGui::SetDepth(0);
+    GuiStyle panel;
+    panel.fontSize = 16;
+    panel.padding = 8.0f;
+    ImmediateGui::Box({10, 10, 170, 110}, "Debug", panel);
+    ImmediateGui::Button({20, 40, 150, 32}, "Next stage", panel);
+    ImmediateGui::Button({20, 78, 150, 32}, "Unlock all", panel);
+  }
+};
+REGISTER_COMPONENT(DemoGui);
 
 glm::mat4 Place(glm::vec3 position, glm::vec3 scale, float turnDegrees = 0.0f) {
   const glm::mat4 moved = glm::translate(glm::mat4(1.0f), position);

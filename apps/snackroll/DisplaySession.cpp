@@ -8,6 +8,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/PngFile.h"
+#include "engine/ui/PointerFeed.h"
 
 namespace app {
 namespace {
@@ -67,6 +68,7 @@ std::unique_ptr<engine::Clock> DisplaySession::MakeClock() const {
 void DisplaySession::OnFrameStart() {
   engine::Input::NextFrame();
   if (window_) window_->PumpEvents();
+  engine::PointerFeed::Feed();
 }
 
 void DisplaySession::OnFrameEnd() {

@@ -17,7 +17,9 @@ namespace app {
 // What the program shows: a window (real clock), an offscreen surface or nothing (headless;
 // both on the stepping clock). While open it is registered with the Application and, each
 // frame, starts the input frame and pumps the window's events (focus, pause and close become
-// Application::Focus, Pause and Quit), renders the scene, presents, and takes the shots of
+// Application::Focus, Pause and Quit), feeds the pointer to the UI and the immediate-mode GUI
+// (engine::PointerFeed; input injected into engine::Input before this frame start reaches them
+// too), renders the scene and the UI, presents, and takes the shots of
 // --screenshot-every. Finish writes --screenshot and prints --stats.
 class DisplaySession final : public engine::EngineSystem {
  public:

@@ -7,11 +7,40 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/TextMesh.h"
+#include "engine/ui/GuiQuads.h"
+#include "engine/ui/ImmediateGui.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UILayers.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIWidget.h"
 
 namespace engine {
+namespace {
 
-void RenderSystem::OnRender() {
-  Gather();
+struct UiPlace {
+  const UICanvas* canvas = nullptr;
+  std::optional<int> panelDepth;
+};
+
+// The nearest enabled canvas above the object, and the nearest widget under that canvas.
+UiPlace PlaceInUi(Object& object) {
+  UiPlace place;
+  for (Transform* at = &object.GetTransform(); at != nullptr && !place.canvas; at = at->Parent()) {
+    if (const UICanvas* canvas = at->GetObject().GetComponent<UICanvas>(); canvas && canvas->Enabled()) {
+      place.canvas = canvas;
+    } else if (const UIWidget* widget = at->GetObject().GetComponent<UIWidget>(); widget && !place.panelDepth) {
+      place.panelDepth = widget->Depth();
+    }
+  }
+  return place;
+}
+
+}  // namespace
+
+void RenderSystem::OnRender() { Gather(); }
+
+void RenderSystem::OnAfterGUI() {
+  GatherOverlays();
   device_.Render(frame_);
 }
 
@@ -28,10 +57,42 @@ void RenderSystem::Gather() {
     frame_.lighting.lightIntensity = 0.0f;
   }
   frame_.items.clear();
-  for (MeshRenderer* renderer : LiveComponents<MeshRenderer>::All()) renderer->Gather(frame_.items);
-  for (TextMesh* text : LiveComponents<TextMesh>::All()) text->Gather(frame_.items);
+  frame_.uiModels.clear();
+  GatherAll<MeshRenderer>();
+  GatherAll<TextMesh>();
   frame_.particles.clear();
   for (const ParticleSystem* particles : LiveComponents<ParticleSystem>::All()) particles->Gather(frame_.particles);
+}
+
+template <typename Drawable>
+void RenderSystem::GatherAll() {
+  for (Drawable* drawable : LiveComponents<Drawable>::All()) {
+    const std::size_t first = frame_.items.size();
+    drawable->Gather(frame_.items);
+    if (drawable->GetObject().Layer() == UI_3_D) GatherUiModels(drawable->GetObject(), first);
+  }
+}
+
+// Moves the object's items from the scene to the UI; outside any canvas they are not drawn.
+void RenderSystem::GatherUiModels(Object& object, std::size_t firstItem) {
+  const UiPlace place = PlaceInUi(object);
+  if (place.canvas) {
+    const glm::mat4 view = place.canvas->GetObject().GetTransform().WorldToLocalMatrix();
+    const glm::mat4 projection = place.canvas->Projection();
+    for (std::size_t at = firstItem; at < frame_.items.size(); ++at) {
+      frame_.uiModels.push_back({frame_.items[at], view, projection, place.panelDepth});
+    }
+  }
+  frame_.items.resize(firstItem);
+}
+
+void RenderSystem::GatherOverlays() {
+  frame_.ui = &UISystem::Get().DrawList();
+  GuiQuads::Build(ImmediateGui::Commands(), gui_);
+  frame_.gui = &gui_;
+  frame_.lines = &DebugLines::Current();
+  const Camera* main = Camera::Main();
+  frame_.linesCamera = main ? std::optional<CameraView>(main->View()) : std::nullopt;
 }
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 
@@ -33,6 +34,9 @@ GuiState& State() {
   static GuiState state;
   return state;
 }
+
+// Frame numbers start over at boot, so commands of a run before could pass for this frame's.
+[[maybe_unused]] const bool resetAtBoot = RuntimeInitialize::Add([] { ImmediateGui::Reset(); });
 
 // The first GUI call of a frame starts its command list and takes the click released since.
 GuiState& Frame() {

@@ -2,6 +2,8 @@
 #include <array>
 #include <cstddef>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -11,9 +13,17 @@
 
 namespace engine {
 
-// A sprite piece samples its texture (the atlas image) at uvs; a glyph run draws text with the
-// font named by texture at fontSize pixels, filling the quad from its top-left corner.
+// A sprite piece samples its texture (an image path under the assets folder, or the built-in
+// rounded box) at uvs; a glyph run draws text with the font named by texture ("font:" and the
+// font file) at fontSize pixels, filling the quad from its top-left corner.
 enum class UIQuadKind { Sprite, Glyphs };
+
+inline constexpr std::string_view kFontTexturePrefix = "font:";
+// A white rounded square of kRoundedBoxSize pixels whose corners have kRoundedBoxRadius pixels,
+// drawn nine-sliced by the immediate-mode GUI for boxes, buttons and missing textures.
+inline constexpr const char* kRoundedBoxTexture = "builtin:rounded-box";
+inline constexpr int kRoundedBoxSize = 32;
+inline constexpr int kRoundedBoxRadius = 10;
 
 // One quad in screen pixels (origin bottom-left). Corners run bottom-left, top-left, top-right,
 // bottom-right; uvs are 0..1 with (0, 0) at the top-left of the image file. Nothing outside clip
@@ -42,6 +52,11 @@ class UIDrawList {
  public:
   void Clear();
   void Add(UIQuad quad);
+  // Marks the end of the quads of widgets at this depth; depths arrive in ascending order.
+  void EndDepth(int depth);
+  // How many leading quads belong to widgets at this depth or below: where a 3D model sitting
+  // on a panel of that depth goes between the quads.
+  std::size_t QuadsThroughDepth(int depth) const;
 
   const std::vector<UIQuad>& Quads() const { return quads_; }
   const std::vector<UIBatch>& Batches() const { return batches_; }
@@ -50,6 +65,7 @@ class UIDrawList {
  private:
   std::vector<UIQuad> quads_;
   std::vector<UIBatch> batches_;
+  std::vector<std::pair<int, std::size_t>> depthEnds_;  // depth, quads drawn up to its end
 };
 
 }  // namespace engine

@@ -95,7 +95,7 @@ void UILabel::AppendQuads(const UIWidgetFrame& frame, UIDrawList& drawList) {
   const UILabelLayout layout = Layout();
   const UIRect rect = LocalRect();
   const float top = rect.Top() - (rect.height - layout.textSize.y) * 0.5f;
-  const std::string texture = "font:" + font_;
+  const std::string texture = std::string(kFontTexturePrefix) + font_;
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const float lineTop = top - layout.lineHeight * static_cast<float>(i);
     const float lineBottom = lineTop - layout.lineHeight;

@@ -118,7 +118,10 @@ void UISystem::Collect(Object& object, Context context) {
 const UIDrawList& UISystem::BuildDrawList() {
   Layout();
   drawList_.Clear();
-  for (const Placed& placed : placed_) placed.widget->AppendQuads(placed.frame, drawList_);
+  for (const Placed& placed : placed_) {
+    placed.widget->AppendQuads(placed.frame, drawList_);
+    drawList_.EndDepth(placed.widget->Depth());
+  }
   return drawList_;
 }
 

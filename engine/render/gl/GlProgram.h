@@ -22,6 +22,7 @@ class GlProgram {
   void Use() const;
   void Set(const char* uniform, float value);
   void Set(const char* uniform, int value);
+  void Set(const char* uniform, const glm::vec2& value);
   void Set(const char* uniform, const glm::vec3& value);
   void Set(const char* uniform, const Color& value);
   void Set(const char* uniform, const glm::mat4& value);

@@ -11,10 +11,12 @@
 #include "engine/render/RenderDevice.h"
 #include "engine/render/TextureLibrary.h"
 #include "engine/render/gl/GlFrameTarget.h"
+#include "engine/render/gl/GlLinePass.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/gl/GlTextureCache.h"
+#include "engine/render/gl/GlUiPass.h"
 
 namespace engine {
 namespace {
@@ -32,6 +34,8 @@ struct Programs {
   std::unique_ptr<GlProgram> unlit;
   std::unique_ptr<GlProgram> sky;
   std::unique_ptr<GlProgram> particle;
+  std::unique_ptr<GlProgram> ui;
+  std::unique_ptr<GlProgram> line;
 };
 
 std::optional<Programs> BuildPrograms() {
@@ -39,8 +43,12 @@ std::optional<Programs> BuildPrograms() {
   Programs programs{GlProgram::Build("Lit", kMeshVertex, kLitFragment),
                     GlProgram::Build("Unlit", kMeshVertex, kUnlitFragment),
                     GlProgram::Build("Sky", kSkyVertex, kSkyFragment),
-                    GlProgram::Build("Particle", kParticleVertex, kParticleFragment)};
-  if (!programs.lit || !programs.unlit || !programs.sky || !programs.particle) return std::nullopt;
+                    GlProgram::Build("Particle", kParticleVertex, kParticleFragment),
+                    GlProgram::Build("UI", kUiVertex, kUiFragment),
+                    GlProgram::Build("Line", kLineVertex, kLineFragment)};
+  if (!programs.lit || !programs.unlit || !programs.sky || !programs.particle || !programs.ui || !programs.line) {
+    return std::nullopt;
+  }
   return programs;
 }
 
@@ -76,7 +84,8 @@ void Upload(unsigned int buffer, const std::vector<T>& data) {
 
 class GlRenderDevice final : public RenderDevice {
  public:
-  explicit GlRenderDevice(Programs programs) : programs_(std::move(programs)), missing_(ShaderKind::Unlit) {
+  explicit GlRenderDevice(Programs programs)
+      : programs_(std::move(programs)), missing_(ShaderKind::Unlit), ui_(*programs_.ui), lines_(*programs_.line) {
     missing_.SetMainColor({1.0f, 0.0f, 1.0f, 1.0f});
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &particleBuffer_);
@@ -97,6 +106,9 @@ class GlRenderDevice final : public RenderDevice {
     for (const CameraView& camera : frame.cameras) cameras.push_back(&camera);
     std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
     for (const CameraView* camera : cameras) DrawCamera(*camera, frame);
+    DrawUi(frame);
+    DrawGui(frame);
+    DrawLines(frame);
     target_.Present();
     if (++framesSinceSweep_ >= 120) {
       framesSinceSweep_ = 0;
@@ -120,15 +132,20 @@ class GlRenderDevice final : public RenderDevice {
     const float aspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
     const View view{camera.view, camera.Projection(aspect) * camera.view, camera.Position()};
     Clear(camera);
-    glEnable(GL_DEPTH_TEST);
-    glDepthFunc(GL_LEQUAL);
-    std::vector<const DrawItem*> opaque;
-    std::vector<const DrawItem*> transparent;
+    std::vector<const DrawItem*> visible;
     const Frustum frustum(view.viewProjection);
     for (const DrawItem& item : frame.items) {
-      if (!item.mesh || !camera.Sees(item.layer) || !InView(item, frustum)) continue;
-      (MaterialOf(item).Transparent() ? transparent : opaque).push_back(&item);
+      if (item.mesh && camera.Sees(item.layer) && InView(item, frustum)) visible.push_back(&item);
     }
+    DrawItems(visible, view, frame.lighting);
+    DrawParticles(camera, frame, view);
+  }
+
+  // Opaque items first, sorted for the fewest state changes, then transparent ones far to near.
+  void DrawItems(const std::vector<const DrawItem*>& items, const View& view, const SceneLighting& lighting) {
+    std::vector<const DrawItem*> opaque;
+    std::vector<const DrawItem*> transparent;
+    for (const DrawItem* item : items) (MaterialOf(*item).Transparent() ? transparent : opaque).push_back(item);
     SortOpaque(opaque, view);
     SortFarToNear(transparent, view);
     instances_.clear();
@@ -136,18 +153,73 @@ class GlRenderDevice final : public RenderDevice {
     std::vector<Batch> transparentBatches = Group(transparent);
     Upload(instanceBuffer_, instances_);
 
+    glEnable(GL_DEPTH_TEST);
+    glDepthFunc(GL_LEQUAL);
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawBatches(opaqueBatches, view, frame.lighting);
+    DrawBatches(opaqueBatches, view, lighting);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawBatches(transparentBatches, view, frame.lighting);
-    DrawParticles(camera, frame, view);
+    DrawBatches(transparentBatches, view, lighting);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
+  }
+
+  // The UI list's quads with its models between them (see UIModelDraw for the order).
+  void DrawUi(const RenderFrame& frame) {
+    const std::size_t quads = frame.ui ? frame.ui->Quads().size() : 0;
+    std::vector<std::pair<std::size_t, const UIModelDraw*>> models;
+    for (const UIModelDraw& model : frame.uiModels) {
+      if (!model.item.mesh) continue;
+      const std::size_t at = frame.ui && model.panelDepth ? frame.ui->QuadsThroughDepth(*model.panelDepth) : quads;
+      models.emplace_back(at, &model);
+    }
+    std::stable_sort(models.begin(), models.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    if (frame.ui) ui_.Prepare(*frame.ui);
+    const glm::ivec2 screen(frame.width, frame.height);
+    std::size_t drawn = 0;
+    for (std::size_t run = 0; run < models.size();) {
+      const std::size_t at = models[run].first;
+      ui_.Draw(drawn, at, screen, textures_, stats_);
+      drawn = at;
+      std::size_t next = run;
+      while (next < models.size() && models[next].first == at) ++next;
+      DrawUiModels(models, run, next, frame.lighting);
+      run = next;
+    }
+    ui_.Draw(drawn, quads, screen, textures_, stats_);
+  }
+
+  // Models of one place in the UI over a cleared depth buffer, in runs sharing a canvas.
+  void DrawUiModels(const std::vector<std::pair<std::size_t, const UIModelDraw*>>& models, std::size_t first,
+                    std::size_t end, const SceneLighting& lighting) {
+    glDepthMask(GL_TRUE);
+    glClear(GL_DEPTH_BUFFER_BIT);
+    std::vector<const DrawItem*> run;
+    for (std::size_t at = first; at < end;) {
+      const UIModelDraw& lead = *models[at].second;
+      run.clear();
+      for (; at < end && models[at].second->view == lead.view && models[at].second->projection == lead.projection; ++at) {
+        run.push_back(&models[at].second->item);
+      }
+      const glm::vec3 eye(glm::inverse(lead.view) * glm::vec4(0.0f, 0.0f, 1000.0f, 1.0f));
+      DrawItems(run, View{lead.view, lead.projection * lead.view, eye}, lighting);
+    }
+  }
+
+  void DrawGui(const RenderFrame& frame) {
+    if (!frame.gui || frame.gui->Quads().empty()) return;
+    ui_.Prepare(*frame.gui);
+    ui_.Draw(0, frame.gui->Quads().size(), {frame.width, frame.height}, textures_, stats_);
+  }
+
+  void DrawLines(const RenderFrame& frame) {
+    if (!frame.lines || frame.lines->empty() || !frame.linesCamera) return;
+    const float aspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
+    lines_.Draw(*frame.lines, frame.linesCamera->Projection(aspect) * frame.linesCamera->view, stats_);
   }
 
   void Clear(const CameraView& camera) {
@@ -289,6 +361,10 @@ class GlRenderDevice final : public RenderDevice {
     }
     if (runs.empty()) return;
     Upload(particleBuffer_, particleData_);
+    glEnable(GL_DEPTH_TEST);
+    glEnable(GL_BLEND);
+    glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+    glDepthMask(GL_FALSE);
     GlProgram& program = *programs_.particle;
     program.Use();
     program.Set("uViewProjection", view.viewProjection);
@@ -306,6 +382,8 @@ class GlRenderDevice final : public RenderDevice {
       stats_.triangles += quad->TriangleCount() * count;
     }
     glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
+    glDisable(GL_BLEND);
   }
 
   Programs programs_;
@@ -314,6 +392,8 @@ class GlRenderDevice final : public RenderDevice {
   GlMeshCache meshes_;
   GlTextureCache textures_;
   GlFrameTarget target_;
+  GlUiPass ui_;
+  GlLinePass lines_;
   unsigned int instanceBuffer_ = 0;
   unsigned int particleBuffer_ = 0;
   unsigned int skyArray_ = 0;

@@ -18,5 +18,9 @@ extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
 extern const char* const kParticleVertex;
 extern const char* const kParticleFragment;
+extern const char* const kUiVertex;
+extern const char* const kUiFragment;
+extern const char* const kLineVertex;
+extern const char* const kLineFragment;
 
 }  // namespace engine::gl_shaders
