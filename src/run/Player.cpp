@@ -169,6 +169,10 @@ engine::Routine Player::StartHold() {
 }
 
 void Player::Update() {
+  if (fallingAt_ && engine::Time::GameTimeExact() >= *fallingAt_) {
+    fallingAt_.reset();
+    IsFalling = true;
+  }
   if (!IsCharacterLoaded) return;
   const GameManager* manager = Manager();
   if (manager == nullptr) return;

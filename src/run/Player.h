@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -143,7 +144,6 @@ class Player : public engine::Component, public engine::CollisionListener {
   engine::Routine StartHold();
   engine::Routine FinishScaling(float duration);
   engine::Routine RailHaptics();
-  engine::Routine MarkFalling();
   engine::Routine LeaveTunnel();
   engine::Routine ItemTimer(engine::Ref<engine::Object> effect, bool Player::*active, float seconds);
 
@@ -152,7 +152,8 @@ class Player : public engine::Component, public engine::CollisionListener {
   bool isOniMode_ = false;
   bool haveManget_ = false;
   engine::Ref<engine::Object> character_;
-  engine::RoutineHandle seqFall_{};
+  // When the ball counts as falling after leaving a floor (scaled game time), if it has left one.
+  std::optional<double> fallingAt_;
   engine::RoutineHandle scaleRoutine_{};
   engine::RoutineHandle railHaptics_{};
   std::vector<engine::Collider*> nearby_;

@@ -5,6 +5,7 @@
 #include "app/Define.h"
 #include "app/MainManager.h"
 #include "engine/core/RoutineWaits.h"
+#include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/Physics.h"
@@ -53,7 +54,8 @@ void Player::OnCollisionExit(const engine::Collision& collision) {
     if (rig) rig->SetVelocity(glm::vec3(0.0f));
     NeedStopHaptic = true;
   } else if (tag == "Floor") {
-    seqFall_ = StartRoutine(MarkFalling());
+    // A clock rather than a routine: contacts come and go every few steps while rolling.
+    fallingAt_ = engine::Time::GameTimeExact() + 0.25;
   } else if (tag == "JumpPlatform") {
     IsFalling = false;
     LimitPerFloor = 12.0f;
@@ -137,7 +139,7 @@ void Player::LandOnFloor(engine::Object& floor) {
     CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek, false);
     Squash();
   }
-  StopRoutine(seqFall_);
+  fallingAt_.reset();
   IsFalling = false;
   isOnFloor = true;
   ApplyFloorSpeed();
@@ -234,7 +236,7 @@ void Player::Squash() {
 void Player::FallOff() {
   HideEffect();
   LoadRagDoll();
-  Manager()->End(false, 2.0f);
+  if (GameManager* run = Manager()) run->End(false, 2.0f);
 }
 
 engine::Routine Player::RailHaptics() {
@@ -243,11 +245,6 @@ engine::Routine Player::RailHaptics() {
     co_await engine::WaitForSeconds(0.05);
     if (NeedStopHaptic) co_return;
   }
-}
-
-engine::Routine Player::MarkFalling() {
-  co_await engine::WaitForSeconds(0.25);
-  IsFalling = true;
 }
 
 engine::Routine Player::LeaveTunnel() {

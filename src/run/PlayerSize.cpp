@@ -56,18 +56,18 @@ void Player::DieByShrinking() {
   if (const auto blood = engine::Resources::Load<engine::Object>("Prefabs/Effect/BloodEffect")) {
     engine::Instantiate(*blood, GetTransform().Position(), glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   }
-  Manager()->End(false, 2.0f);
+  if (GameManager* run = Manager()) run->End(false, 2.0f);
 }
 
 void Player::SetOniMode() {
   isOniMode_ = true;
-  Manager()->CountDownStatus(UserData::ItemTime(), 0);
+  if (GameManager* run = Manager()) run->CountDownStatus(UserData::ItemTime(), 0);
   StartRoutine(ItemTimer(onimodeEffect, &Player::isOniMode_, UserData::ItemTime()));
 }
 
 void Player::SetMagnet() {
   haveManget_ = true;
-  Manager()->CountDownStatus(UserData::ItemTime(), 1);
+  if (GameManager* run = Manager()) run->CountDownStatus(UserData::ItemTime(), 1);
   StartRoutine(ItemTimer(magnetEffect, &Player::haveManget_, UserData::ItemTime()));
 }
 
@@ -83,7 +83,7 @@ engine::Routine Player::ItemTimer(engine::Ref<engine::Object> effect, bool Playe
 void Player::HideEffect() {
   if (magnetEffect) magnetEffect->SetActive(false);
   if (onimodeEffect) onimodeEffect->SetActive(false);
-  Manager()->StopCountDownStatus();
+  if (GameManager* run = Manager()) run->StopCountDownStatus();
   isOniMode_ = false;
   haveManget_ = false;
 }

@@ -5,7 +5,9 @@
 #include "engine/platform/Input.h"
 #include "engine/scene/SceneObjects.h"
 #include "profile/UserData.h"
+#include "app/MainManager.h"
 #include "run/Floor.h"
+#include "run/Rail.h"
 #include "run/Food.h"
 #include "run/RunTween.h"
 
@@ -145,6 +147,34 @@ TEST_F(PlayerMotionTest, MagnetPullsNearbyFoodOnceAndTheBallEatsIt) {
   ASSERT_TRUE(AdvanceUntil([&] { return !near->ActiveSelf(); }, 1.0));
   EXPECT_EQ(manager_->_score(), 1);
   EXPECT_EQ(far->Name(), "Food(Clone)");
+}
+
+TEST_F(PlayerMotionTest, RailsAndFoodChangeSpeedByThePattern) {
+  struct SpeedCase {
+    int pattern;
+    float afterFood, onRail, backOnFloor;
+  };
+  for (const SpeedCase& c : {SpeedCase{1, 20.0f, 25.0f, 20.0f}, SpeedCase{0, 21.5f, 26.5f, 21.5f}}) {
+    SCOPED_TRACE(c.pattern);
+    TearDown();
+    SetUp();
+    MainManager::Instance()->PlayerSpeedPatternIdx = c.pattern;
+    Place("WideFloor", {0.0f, 0.0f, -10.0f});
+    Place("Food", {0.0f, 0.0f, 30.0f});
+    engine::Object* rail = Place("Rail", {0.0f, -0.2f, 40.0f});
+    rail->GetComponent<Rail>()->Lenght = 20.0f;
+    rail->GetComponent<Rail>()->UpdateLenght();
+    Place("WideFloor", {0.0f, 0.0f, 60.0f})->GetTransform().SetLocalScale({1.0f, 1.0f, 300.0f});
+    MakePlayer();
+    StartRun();
+    ASSERT_TRUE(AdvanceUntil([&] { return manager_->_score() == 1; }, 3.0));
+    EXPECT_EQ(player_->ForwardSpeed, c.afterFood);
+    ASSERT_TRUE(AdvanceUntil([&] { return player_->SpeedUpEffectBase->ActiveSelf(); }, 3.0));
+    EXPECT_EQ(player_->ForwardSpeed, c.onRail);
+    ASSERT_TRUE(AdvanceUntil([&] { return !player_->SpeedUpEffectBase->ActiveSelf(); }, 3.0));
+    EXPECT_EQ(player_->ForwardSpeed, c.backOnFloor);
+    EXPECT_EQ(manager_->state, GameManager::State::Playing);
+  }
 }
 
 }  // namespace
