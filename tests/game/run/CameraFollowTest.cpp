@@ -71,6 +71,13 @@ TEST_F(CameraFollowTest, TrailsTheBallAlongTheCourseWithoutMovingSideways) {
   EXPECT_GT(Behind(), 5.0f);
   EXPECT_LT(Behind(), 9.0f);
   EXPECT_NEAR(rig_->FollowSpeed, CameraFollow::kFollowRate, 1e-3f);
+  // The ball sits in the lower middle of the picture, in front of the camera.
+  const glm::vec3 onScreen = engine::Camera::Main()->WorldToScreenPoint(player_->GetTransform().Position());
+  EXPECT_GT(onScreen.x, 0.0f);
+  EXPECT_LT(onScreen.x, 1000.0f);
+  EXPECT_GT(onScreen.y, 200.0f);
+  EXPECT_LT(onScreen.y, 1000.0f);
+  EXPECT_GT(onScreen.z, 0.0f);
 }
 
 TEST_F(CameraFollowTest, FallsBackDuringAJumpAndCatchesUpAfterTheLanding) {
