@@ -16,6 +16,7 @@ constexpr float kLineHeight = 1.2f;
 
 struct Click {
   float pressX, pressY, releaseX, releaseY;
+  std::int64_t releaseFrame;
 };
 
 struct GuiState {
@@ -38,13 +39,18 @@ GuiState& State() {
 // Frame numbers start over at boot, so commands of a run before could pass for this frame's.
 [[maybe_unused]] const bool resetAtBoot = RuntimeInitialize::Add([] { ImmediateGui::Reset(); });
 
-// The first GUI call of a frame starts its command list and takes the click released since.
+// Input arrives between frames or during one, so a release belongs to the frame it came in or
+// the next; a frame without any GUI call lets it lapse rather than hand it to a later button.
+bool ReleasedForFrame(const Click& click, std::int64_t frame) { return click.releaseFrame + 1 >= frame; }
+
+// The first GUI call of a frame starts its command list and takes the click released for it.
 GuiState& Frame() {
   GuiState& state = State();
   if (state.frame != Time::FrameCount()) {
     state.frame = Time::FrameCount();
     state.commands.clear();
-    state.frameClick = state.pendingClick;
+    state.frameClick.reset();
+    if (state.pendingClick && ReleasedForFrame(*state.pendingClick, state.frame)) state.frameClick = state.pendingClick;
     state.pendingClick.reset();
   }
   return state;
@@ -95,13 +101,17 @@ void ImmediateGui::SetPointer(float x, float y, bool down) {
     state.pressX = x;
     state.pressY = guiY;
   } else if (!down && state.pointerDown) {
-    state.pendingClick = Click{state.pressX, state.pressY, x, guiY};
+    state.pendingClick = Click{state.pressX, state.pressY, x, guiY, Time::FrameCount()};
   }
   state.pointerDown = down;
 }
 
 bool ImmediateGui::BlocksInputAt(float x, float y) {
-  for (const GuiDrawCommand& command : Commands()) {
+  // Game input is read in Update, before this frame's GUI pass: until that pass has begun, what
+  // is on screen is the previous frame's commands.
+  const GuiState& state = State();
+  if (state.frame + 1 < Time::FrameCount()) return false;
+  for (const GuiDrawCommand& command : state.commands) {
     if (command.style.blocksInput && command.rect.Contains(x, y)) return true;
   }
   return false;

@@ -15,7 +15,8 @@ class ImmediateGui {
  public:
   static void Box(const GuiRect& rect, std::string_view text, const GuiStyle& style = {});
   static void Label(const GuiRect& rect, std::string_view text, const GuiStyle& style = {});
-  // True in the frame the pointer was released inside the rectangle after pressing inside it.
+  // True in the frame the pointer was released inside the rectangle after pressing inside it. A
+  // release lapses when the next frame has no GUI pass, and one click answers one button.
   static bool Button(const GuiRect& rect, std::string_view text, const GuiStyle& style = {});
   // The image of the resource stretched over the rectangle.
   static void DrawTexture(const GuiRect& rect, std::string_view texture);
@@ -29,8 +30,9 @@ class ImmediateGui {
   // The engine pointer in screen pixels with the engine's origin at the bottom left (as input
   // scripts give it); the GUI turns it to its own top-left origin. Call on every change.
   static void SetPointer(float x, float y, bool down);
-  // Whether a command of this frame whose style blocks input covers the point (GUI coordinates),
-  // so game input under it should be ignored.
+  // Whether a command on screen whose style blocks input covers the point (GUI coordinates), so
+  // game input under it should be ignored. Before this frame's GUI pass (in Update) the screen
+  // holds the previous frame's commands.
   static bool BlocksInputAt(float x, float y);
 
   // This frame's commands; empty in a frame that drew nothing yet.

@@ -1,7 +1,10 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string_view>
 
+#include "sdk/config/EnumJson.h"
 #include "sdk/config/EnumTable.h"
 
 namespace game {
@@ -20,5 +23,9 @@ inline constexpr EnumTable<DeviceType, 6> DeviceTypeNames{{{
 
 // The value's name, as the SDK's log lines write it.
 inline std::string_view ToString(DeviceType value) { return DeviceTypeNames.Name(value); }
+
+// By name, as the settings assets write it.
+inline void to_json(nlohmann::json& json, DeviceType value) { WriteEnumName(json, DeviceTypeNames, value); }
+inline void from_json(const nlohmann::json& json, DeviceType& value) { ReadEnumName(json, DeviceTypeNames, "DeviceType", value); }
 
 }  // namespace game

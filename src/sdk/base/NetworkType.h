@@ -1,7 +1,10 @@
 #pragma once
+#include <nlohmann/json.hpp>
+
 #include <cstdint>
 #include <string_view>
 
+#include "sdk/config/EnumJson.h"
 #include "sdk/config/EnumTable.h"
 
 namespace game {
@@ -21,5 +24,9 @@ inline constexpr EnumTable<NetworkType, 7> NetworkTypeNames{{{
 
 // The value's name, as the SDK's log lines write it.
 inline std::string_view ToString(NetworkType value) { return NetworkTypeNames.Name(value); }
+
+// By name, as the settings assets write it.
+inline void to_json(nlohmann::json& json, NetworkType value) { WriteEnumName(json, NetworkTypeNames, value); }
+inline void from_json(const nlohmann::json& json, NetworkType& value) { ReadEnumName(json, NetworkTypeNames, "NetworkType", value); }
 
 }  // namespace game

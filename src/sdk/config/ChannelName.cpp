@@ -1,5 +1,9 @@
 #include "sdk/config/ChannelName.h"
 
+#include <nlohmann/json.hpp>
+
+#include "sdk/config/EnumJson.h"
+
 namespace game {
 
 const EnumTable<ChannelName, 56> ChannelNames({{
@@ -62,5 +66,9 @@ const EnumTable<ChannelName, 56> ChannelNames({{
 }});
 
 std::string_view ToString(ChannelName name) { return ChannelNames.Name(name); }
+
+void to_json(nlohmann::json& json, ChannelName name) { WriteEnumName(json, ChannelNames, name); }
+
+void from_json(const nlohmann::json& json, ChannelName& name) { ReadEnumName(json, ChannelNames, "ChannelName", name); }
 
 }  // namespace game

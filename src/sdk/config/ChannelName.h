@@ -1,4 +1,6 @@
 #pragma once
+#include <nlohmann/json_fwd.hpp>
+
 #include <cstdint>
 #include <string_view>
 
@@ -70,5 +72,9 @@ enum class ChannelName : std::int32_t {
 extern const EnumTable<ChannelName, 56> ChannelNames;
 
 std::string_view ToString(ChannelName name);
+
+// By name, as the settings assets write it.
+void to_json(nlohmann::json& json, ChannelName name);
+void from_json(const nlohmann::json& json, ChannelName& name);
 
 }  // namespace game
