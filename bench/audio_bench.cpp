@@ -1,24 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 
 #include "engine/audio/AudioClipCache.h"
 #include "engine/audio/AudioDevice.h"
-
-// Counts every allocation of the process, so the benchmark shows what playing costs the heap.
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -32,7 +17,7 @@ void BM_PlayEffect(benchmark::State& state) {
   for (int i = 0; i < 31; ++i) voices.push_back(device.CreateVoice());
   for (const auto& clip : clips) device.Prepare(clip);
   std::size_t next = 0;
-  const long long before = allocations.load();
+  const long long before = bench_support::Allocations();
   for (auto _ : state) {
     const engine::VoiceId voice = voices[next % voices.size()];
     device.SetPitch(voice, 1.0f);
@@ -42,7 +27,7 @@ void BM_PlayEffect(benchmark::State& state) {
     ++next;
   }
   state.counters["allocations_per_play"] =
-      benchmark::Counter(static_cast<double>(allocations.load() - before), benchmark::Counter::kAvgIterations);
+      benchmark::Counter(static_cast<double>(bench_support::Allocations() - before), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_PlayEffect)->Iterations(10000);
 

@@ -70,7 +70,7 @@ void BuildStage(StageScene& scene, View view) {
   scene.sparks.Play({0.0f, 1.0f, -4.0f});
   scene.frame.particles.push_back({&scene.sparks});
   // The run camera: orthographic, sized for a 9:16 screen, looking down the course from behind.
-  Camera camera;
+  CameraView camera;
   camera.orthographic = true;
   camera.orthographicSize = 6.65f;
   camera.view = glm::lookAt(glm::vec3(0, 12, 10), glm::vec3(0, 0, -6), glm::vec3(0, 1, 0));

@@ -1,10 +1,17 @@
 // renderdemo [FILE.png]: renders a small course scene offscreen at 540 x 960 and writes it.
+// renderdemo --prefab PATH [FILE.png]: the same through the scene components, from a prefab under
+// assets/ (such as Prefabs/Demo/ComponentStage), after half a second of game time.
 #include <cstdio>
 #include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
 
+#include "engine/core/Application.h"
+#include "engine/core/SteppingClock.h"
 #include "engine/platform/Window.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/PrimitiveMeshes.h"
@@ -28,10 +35,32 @@ Material Paint(Color color, float glossiness = 0.15f, float metallic = 0.0f) {
   return material;
 }
 
+int RenderPrefab(const std::string& path, RenderDevice& device, const std::string& output) {
+  Application::Boot(std::make_unique<SteppingClock>(), false);
+  const auto prefab = Resources::Load<Object>(path);
+  if (!prefab) {
+    std::fprintf(stderr, "no prefab at %s\n", path.c_str());
+    return 1;
+  }
+  Instantiate(*prefab);
+  RenderSystem renderer(device);
+  Application::AddSystem(renderer);
+  Application::Run(30);
+  Application::RemoveSystem(renderer);
+  const RenderStats stats = device.LastFrameStats();
+  std::printf("draw calls %d, triangles %d, objects %d\n", stats.drawCalls, stats.triangles, stats.objects);
+  const bool written = PngFile::Write(device.ReadLastFrame(), output);
+  Application::Shutdown();
+  return written ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  const std::string output = argc > 1 ? argv[1] : "renderdemo.png";
+  const std::vector<std::string> arguments(argv + 1, argv + argc);
+  const bool fromPrefab = arguments.size() >= 2 && arguments[0] == "--prefab";
+  const std::size_t outputAt = fromPrefab ? 2 : 0;
+  const std::string output = arguments.size() > outputAt ? arguments[outputAt] : "renderdemo.png";
   auto opened = Window::Open({540, 960, true, "renderdemo"});
   if (!opened.window) {
     std::fprintf(stderr, "%s\n", opened.error.c_str());
@@ -39,6 +68,7 @@ int main(int argc, char** argv) {
   }
   auto device = CreateGlRenderDevice();
   if (!device) return Window::kFailureExitStatus;
+  if (fromPrefab) return RenderPrefab(arguments[1], *device, output);
 
   Material floor = Paint({0.93f, 0.80f, 0.62f, 1});
   Material rail = Paint({0.35f, 0.75f, 1.0f, 1}, 0.5f);
@@ -54,7 +84,7 @@ int main(int argc, char** argv) {
   RenderFrame frame;
   frame.width = opened.window->Width();
   frame.height = opened.window->Height();
-  Camera camera;
+  CameraView camera;
   camera.orthographic = true;
   camera.orthographicSize = 6.65f;
   camera.view = glm::lookAt(glm::vec3(0, 12, 10), glm::vec3(0, 0, -6), glm::vec3(0, 1, 0));

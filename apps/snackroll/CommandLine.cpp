@@ -1,5 +1,6 @@
 #include "snackroll/CommandLine.h"
 
+#include <algorithm>
 #include <charconv>
 #include <functional>
 #include <map>
@@ -7,11 +8,18 @@
 namespace app {
 namespace {
 
+using Values = std::vector<std::string>;
+
 struct Option {
-  std::string valueName;  // empty: a flag without a value
+  std::string valueName;  // empty: a flag without a value; one word per value ("S DIR")
   std::string help;
-  std::function<std::string(CommandLine&, const std::string&)> apply;  // returns an error or ""
+  std::function<std::string(CommandLine&, const Values&)> apply;  // returns an error or ""
 };
+
+std::size_t ValueCount(const Option& option) {
+  if (option.valueName.empty()) return 0;
+  return 1 + static_cast<std::size_t>(std::count(option.valueName.begin(), option.valueName.end(), ' '));
+}
 
 template <typename T>
 bool ParseNumber(const std::string& text, T& out) {
@@ -20,21 +28,24 @@ bool ParseNumber(const std::string& text, T& out) {
   return error == std::errc() && rest == end && !text.empty();
 }
 
-std::string ParsePositiveSeconds(CommandLine& line, const std::string& text) {
+std::string ParsePositiveSeconds(CommandLine& line, const Values& values) {
+  const std::string& text = values[0];
   double value = 0;
   if (!ParseNumber(text, value) || value <= 0) return "--seconds needs a positive number of seconds, not '" + text + "'";
   line.seconds = value;
   return "";
 }
 
-std::string ParseFrames(CommandLine& line, const std::string& text) {
+std::string ParseFrames(CommandLine& line, const Values& values) {
+  const std::string& text = values[0];
   long value = 0;
   if (!ParseNumber(text, value) || value <= 0) return "--frames needs a positive whole number, not '" + text + "'";
   line.frames = value;
   return "";
 }
 
-std::string ParseScreen(CommandLine& line, const std::string& text) {
+std::string ParseScreen(CommandLine& line, const Values& values) {
+  const std::string& text = values[0];
   const auto x = text.find('x');
   ScreenSize size;
   if (x == std::string::npos || !ParseNumber(text.substr(0, x), size.width) ||
@@ -45,26 +56,53 @@ std::string ParseScreen(CommandLine& line, const std::string& text) {
   return "";
 }
 
-std::string ParseSeed(CommandLine& line, const std::string& text) {
+std::string ParseSeed(CommandLine& line, const Values& values) {
+  const std::string& text = values[0];
   unsigned value = 0;
   if (!ParseNumber(text, value)) return "--seed needs a whole number, not '" + text + "'";
   line.seed = value;
   return "";
 }
 
+std::string ParseScreenshotEvery(CommandLine& line, const Values& values) {
+  double seconds = 0;
+  if (!ParseNumber(values[0], seconds) || seconds <= 0) {
+    return "--screenshot-every needs a positive number of seconds, not '" + values[0] + "'";
+  }
+  line.screenshotEvery = ScreenshotEvery{seconds, values[1]};
+  return "";
+}
+
+std::string ParseAds(CommandLine& line, const Values& values) {
+  line.ads = game::AdSimulation::Parse(values[0]);
+  if (!line.ads) return "--ads needs success, fail or nofill, not '" + values[0] + "'";
+  return "";
+}
+
 const std::map<std::string, Option>& Options() {
   static const std::map<std::string, Option> options = {
-      {"--help", {"", "show this text", [](CommandLine& l, const std::string&) { l.help = true; return std::string(); }}},
+      {"--help", {"", "show this text", [](CommandLine& l, const Values&) { l.help = true; return std::string(); }}},
       {"--headless", {"", "no window and no rendering; the clock steps 1/60 s a frame",
-                      [](CommandLine& l, const std::string&) { l.display = DisplayMode::Headless; return std::string(); }}},
+                      [](CommandLine& l, const Values&) { l.display = DisplayMode::Headless; return std::string(); }}},
       {"--data-dir", {"DIR", "folder of the profile and caches (default: $XDG_DATA_HOME/snackroll)",
-                      [](CommandLine& l, const std::string& v) { l.dataDir = v; return std::string(); }}},
+                      [](CommandLine& l, const Values& v) { l.dataDir = v[0]; return std::string(); }}},
       {"--seconds", {"S", "stop after S seconds of the frame clock (60 frames a second)", ParsePositiveSeconds}},
       {"--frames", {"N", "stop after N frames", ParseFrames}},
       {"--screen", {"WxH", "screen size in pixels (default 540x960)", ParseScreen}},
       {"--log", {"FILE", "write the console lines to FILE instead of stdout",
-                 [](CommandLine& l, const std::string& v) { l.logFile = v; return std::string(); }}},
+                 [](CommandLine& l, const Values& v) { l.logFile = v[0]; return std::string(); }}},
+      {"--audio-out", {"FILE.wav", "capture the game's sound, locked to game time, into a WAV file (in every mode)",
+                       [](CommandLine& l, const Values& v) { l.audioOut = v[0]; return std::string(); }}},
       {"--seed", {"N", "seed of the game's random generator (default fixed)", ParseSeed}},
+      {"--offscreen", {"", "render without a window (for screenshots); the clock steps 1/60 s a frame",
+                       [](CommandLine& l, const Values&) { l.display = DisplayMode::Offscreen; return std::string(); }}},
+      {"--screenshot", {"FILE.png", "write the last frame drawn to FILE.png at exit",
+                        [](CommandLine& l, const Values& v) { l.screenshot = v[0]; return std::string(); }}},
+      {"--screenshot-every", {"S DIR", "write a frame every S seconds of game time to DIR/frame_0001.png ...",
+                              ParseScreenshotEvery}},
+      {"--stats", {"", "print the render cost (draw calls, triangles) at exit",
+                   [](CommandLine& l, const Values&) { l.stats = true; return std::string(); }}},
+      {"--ads", {"success|fail|nofill", "how the simulated adverts answer (default success)", ParseAds}},
   };
   return options;
 }
@@ -84,15 +122,16 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
       result.error = "unknown option " + argument + " (see --help)";
       return result;
     }
-    std::string value;
-    if (!found->second.valueName.empty()) {
-      if (i + 1 >= arguments.size()) {
-        result.error = argument + " needs a value: " + argument + " " + found->second.valueName;
-        return result;
-      }
-      value = arguments[++i];
+    const std::size_t count = ValueCount(found->second);
+    if (i + count >= arguments.size()) {
+      result.error = argument + " needs " + (count == 1 ? "a value: " : "values: ") + argument + " " +
+                     found->second.valueName;
+      return result;
     }
-    result.error = found->second.apply(result.commandLine, value);
+    const Values values(arguments.begin() + static_cast<std::ptrdiff_t>(i) + 1,
+                        arguments.begin() + static_cast<std::ptrdiff_t>(i + count) + 1);
+    i += count;
+    result.error = found->second.apply(result.commandLine, values);
     if (!result.error.empty()) return result;
   }
   return result;
@@ -100,7 +139,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
 
 std::string HelpText() {
   std::string text =
-      "usage: snackroll --headless [options]      play without a window (the window is not built yet)\n"
+      "usage: snackroll [options]                 play in a window (or --offscreen, --headless)\n"
       "       snackroll profile show [options]    print the player profile as JSON\n"
       "       snackroll profile set NAME VALUE    change one profile property and save\n"
       "       snackroll profile reset             reset the profile to a new player's\n"
@@ -108,7 +147,7 @@ std::string HelpText() {
       "\noptions:\n";
   for (const auto& [name, option] : Options()) {
     std::string left = "  " + name + (option.valueName.empty() ? "" : " " + option.valueName);
-    left.resize(std::max<std::size_t>(left.size() + 1, 22), ' ');
+    left.resize(std::max<std::size_t>(left.size() + 1, 28), ' ');
     text += left + option.help + "\n";
   }
   return text;

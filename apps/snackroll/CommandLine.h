@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "sdk/channels/ost/standin/AdSimulation.h"
+
 namespace app {
 
 enum class DisplayMode { Window, Offscreen, Headless };
@@ -10,6 +12,11 @@ enum class DisplayMode { Window, Offscreen, Headless };
 struct ScreenSize {
   int width = 540;
   int height = 960;
+};
+
+struct ScreenshotEvery {
+  double seconds = 0;
+  std::string folder;
 };
 
 // Everything the command line can say. Options may stand before or after a subcommand's words.
@@ -22,6 +29,11 @@ struct CommandLine {
   std::optional<ScreenSize> screen;
   std::string logFile;
   std::optional<unsigned> seed;
+  std::string screenshot;  // empty: none
+  std::optional<ScreenshotEvery> screenshotEvery;
+  bool stats = false;
+  std::string audioOut;  // empty: no capture
+  std::optional<game::SimulatedAdOutcome> ads;  // empty: the simulation's default
   // Subcommand and its words, e.g. {"profile", "set", "Coins", "10"}.
   std::vector<std::string> words;
 };

@@ -7,14 +7,15 @@
 #include <optional>
 
 #include "app/MainManager.h"
+#include "sdk/channels/ost/standin/AdSimulation.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
-#include "engine/core/SteppingClock.h"
 #include "engine/platform/Files.h"
-#include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"
+#include "snackroll/AudioSetup.h"
 #include "snackroll/DataSession.h"
+#include "snackroll/DisplaySession.h"
 #include "snackroll/StopSignal.h"
 
 namespace app {
@@ -47,40 +48,39 @@ void PlayFrames(std::optional<long> budget) {
   engine::Application::Run(0);  // no more frames: only the quit notifications
 }
 
-int RunHeadless(const CommandLine& line) {
+}  // namespace
+
+int RunGame(const CommandLine& line) {
   if (!line.logFile.empty() && !engine::Log::ToFile(line.logFile)) {
     return Fail("cannot write the log file " + line.logFile);
+  }
+  // The display goes first: a missing one is refused before anything is written, and it starts
+  // each frame's input before any other system runs.
+  DisplaySession::OpenResult display = DisplaySession::Open(line);
+  if (!display.session) {
+    std::fprintf(stderr, "snackroll: %s\n", display.error.c_str());
+    return display.exitStatus;
   }
   std::string error;
   std::unique_ptr<DataSession> session = DataSession::Open(line.dataDir, error);
   if (!session) return Fail(error);
 
+  // Before boot: the sound output cannot change once sources hold voices.
+  if (const std::string audioError = ConfigureAudio(line); !audioError.empty()) return Fail(audioError);
+  if (line.ads) game::AdSimulation::SetOutcome(*line.ads);
   engine::Random::Seed(line.seed.value_or(kDefaultSeed));
-  if (line.screen) engine::Screen::SetSize(line.screen->width, line.screen->height);
   StopSignal::Install();
   game::MainManager::RegisterCreateSelf();
-  engine::Application::Boot(std::make_unique<engine::SteppingClock>(kFrameSeconds), true);
+  engine::Application::Boot(display.session->MakeClock(), true);
   if (!engine::SceneManager::GetActiveScene().IsValid()) {
     engine::Application::Shutdown();
     return Fail("the start-up scene could not be loaded (see the log)");
   }
   PlayFrames(FrameBudget(line));
+  const int status = display.session->Finish();
   engine::Files::FinishWrites();
   engine::Application::Shutdown();
-  return 0;
-}
-
-}  // namespace
-
-int RunGame(const CommandLine& line) {
-  switch (line.display) {
-    case DisplayMode::Headless:
-      return RunHeadless(line);
-    case DisplayMode::Window:
-    case DisplayMode::Offscreen:
-      break;
-  }
-  return Fail("the game window is not built yet; play with --headless");
+  return status;
 }
 
 }  // namespace app

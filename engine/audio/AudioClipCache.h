@@ -21,11 +21,14 @@ class AudioClipCache {
   std::vector<std::shared_ptr<const AudioClip>> LoadAll(const std::string& folder);
   // One clip by path without extension; nullptr (with one error line) when there is none.
   std::shared_ptr<const AudioClip> Load(const std::string& path);
+  // One clip by its file, wherever it is; nullptr (with one error line) when it does not decode.
+  std::shared_ptr<const AudioClip> LoadFile(const std::filesystem::path& file);
+  // Drops every decoded clip (voices keep theirs alive), so the next load decodes afresh.
+  void Clear() { clips_.clear(); }
 
   const std::filesystem::path& Root() const { return root_; }
 
  private:
-  std::shared_ptr<const AudioClip> LoadFile(const std::filesystem::path& file);
 
   std::filesystem::path root_;
   std::map<std::filesystem::path, std::shared_ptr<const AudioClip>> clips_;

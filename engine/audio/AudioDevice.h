@@ -55,6 +55,7 @@ class AudioDevice {
   VoiceId CreateVoice();
   void ReleaseVoice(VoiceId voice);
   int FreeVoices() const;
+  int VoiceCapacity() const { return settings_.voiceCapacity; }
 
   // Uploads a clip's samples ahead of its first play, so the first play does not pay for it.
   void Prepare(const std::shared_ptr<const AudioClip>& clip);

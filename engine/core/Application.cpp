@@ -1,6 +1,7 @@
 #include "engine/core/Application.h"
 
 #include <algorithm>
+#include <deque>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -31,12 +32,29 @@ LoopState& Loop() {
   return state;
 }
 
+// The systems as they stood when a hook round began, in buffers kept from frame to frame (one per
+// nesting depth) so a frame allocates nothing once warm.
+struct SystemSnapshots {
+  std::deque<std::vector<EngineSystem*>> buffers;
+  std::size_t depth = 0;
+};
+
+SystemSnapshots& Snapshots() {
+  static SystemSnapshots snapshots;
+  return snapshots;
+}
+
 template <typename Hook>
 void ForEachSystem(Hook hook) {
-  const std::vector<EngineSystem*> snapshot = Loop().systems;
+  SystemSnapshots& snapshots = Snapshots();
+  if (snapshots.buffers.size() <= snapshots.depth) snapshots.buffers.emplace_back();
+  std::vector<EngineSystem*>& snapshot = snapshots.buffers[snapshots.depth];
+  snapshot.assign(Loop().systems.begin(), Loop().systems.end());
+  ++snapshots.depth;
   for (EngineSystem* system : snapshot) {
     if (std::find(Loop().systems.begin(), Loop().systems.end(), system) != Loop().systems.end()) hook(*system);
   }
+  --snapshots.depth;
 }
 
 template <typename Hook>

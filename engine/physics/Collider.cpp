@@ -1,5 +1,8 @@
 #include "engine/physics/Collider.h"
 
+#include <string>
+#include <string_view>
+
 #include "engine/core/Log.h"
 #include "engine/physics/PhysicsSystem.h"
 #include "engine/physics/Rigidbody.h"
@@ -9,6 +12,12 @@ namespace engine {
 namespace {
 
 constexpr int kLayerCount = 32;
+
+// "BoxCollider", as the prefab data names it.
+std::string_view ShortName(const std::string& typeName) {
+  const std::size_t colons = typeName.rfind("::");
+  return colons == std::string::npos ? std::string_view(typeName) : std::string_view(typeName).substr(colons + 2);
+}
 
 bool SamePose(const PhysicsPose& a, const PhysicsPose& b) {
   return a.position == b.position && a.rotation == b.rotation;
@@ -55,7 +64,7 @@ void Collider::OnEnable() {
   desc.userId = userId_;
   desc.layer = layer_ = GetObject().Layer();
   if (layer_ < 0 || layer_ >= kLayerCount) {
-    Log::Error("{} on '{}': layer {} is not 0 to 31; colliding on layer 0", TypeName(), GetObject().Name(), layer_);
+    Log::Error("{} on '{}': layer {} is not 0 to 31; colliding on layer 0", ShortName(TypeName()), GetObject().Name(), layer_);
     desc.layer = 0;
   }
   desc.isTrigger = isTrigger_;
@@ -110,7 +119,7 @@ void Collider::ShapeChanged() {
 
 float Collider::CheckedSize(float value, const char* field) const {
   if (value >= 0.0f) return value;
-  Log::Error("{} on '{}': {} {} is negative; using 0", TypeName(), GetObject().Name(), field, value);
+  Log::Error("{} on '{}': {} {} is negative; using 0", ShortName(TypeName()), GetObject().Name(), field, value);
   return 0.0f;
 }
 

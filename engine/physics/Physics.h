@@ -11,7 +11,9 @@ namespace engine {
 
 class Collider;
 
-// The global side of physics for game code: gravity and the scene queries.
+// The global side of physics for game code: gravity and the scene queries. Queries see the
+// colliders as of the latest fixed step (new ones at once); transform changes since then count
+// from the next step on.
 class Physics {
  public:
   static constexpr std::uint32_t kAllLayers = 0xFFFFFFFFu;

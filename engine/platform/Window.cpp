@@ -122,6 +122,11 @@ Window::OpenResult Window::Open(const WindowSettings& settings) {
       tried.push_back(driver + ": no display");
       continue;
     }
+    // Without a compositor to talk to, the Wayland client library only prints its own complaint.
+    if (driver == "wayland" && std::getenv("WAYLAND_DISPLAY") == nullptr) {
+      tried.push_back("wayland: WAYLAND_DISPLAY is not set");
+      continue;
+    }
     Opened opened = OpenOn(driver, settings);
     if (opened.handles) return {std::unique_ptr<Window>(new Window(std::move(opened.handles), driver)), {}};
     tried.push_back(opened.error);

@@ -2,36 +2,61 @@
 #include <cstdint>
 #include <glm/glm.hpp>
 
-#include "engine/core/Color.h"
+#include "engine/render/CameraView.h"
+#include "engine/scene/Component.h"
 
 namespace engine {
 
-enum class CameraClear {
-  SolidColor,  // fill with `background`
-  Sky,         // vertical gradient from `skyBottom` to `skyTop`
-  DepthOnly,   // keep the colour of the cameras drawn before
-  Nothing,
-};
+// A camera in the scene. It looks down its object's -z (+z is the object's forward, so the
+// view turns round to face it) and draws the layers of its culling mask; cameras draw in
+// ascending depth. Prefab fields: "orthographic", "fieldOfView", "orthographicSize",
+// "nearClipPlane", "farClipPlane", "cullingMask", "depth", "clearFlags" (0 solid colour, 1 sky,
+// 2 depth only, 3 nothing), "backgroundColor", "skyTopColor", "skyBottomColor".
+class Camera : public Component {
+ public:
+  // The first live camera tagged "MainCamera", or null.
+  static Camera* Main();
 
-// One camera's view of the frame, as plain data. Cameras draw in ascending `depth`; each draws
-// only the objects whose layer bit is set in `cullingMask`.
-struct Camera {
-  glm::mat4 view{1.0f};  // world to camera; the camera looks down its -z
-  bool orthographic = false;
-  float fieldOfView = 60.0f;  // vertical, degrees
-  float orthographicSize = 5.0f;  // half the view's height in world units
-  float nearClip = 0.3f;
-  float farClip = 1000.0f;
-  std::uint32_t cullingMask = ~0u;
-  float depth = 0.0f;
-  CameraClear clear = CameraClear::SolidColor;
-  Color background{0.19f, 0.30f, 0.47f, 1.0f};
-  Color skyTop{0.45f, 0.75f, 1.0f, 1.0f};
-  Color skyBottom{0.85f, 0.95f, 1.0f, 1.0f};
+  bool Orthographic() const { return view_.orthographic; }
+  void SetOrthographic(bool orthographic) { view_.orthographic = orthographic; }
+  float FieldOfView() const { return view_.fieldOfView; }
+  void SetFieldOfView(float degrees) { view_.fieldOfView = degrees; }
+  float OrthographicSize() const { return view_.orthographicSize; }
+  void SetOrthographicSize(float size) { view_.orthographicSize = size; }
+  float NearClipPlane() const { return view_.nearClip; }
+  void SetNearClipPlane(float distance) { view_.nearClip = distance; }
+  float FarClipPlane() const { return view_.farClip; }
+  void SetFarClipPlane(float distance) { view_.farClip = distance; }
+  // One bit per layer; -1 (every bit) sees everything.
+  int CullingMask() const { return cullingMask_; }
+  void SetCullingMask(int mask) { cullingMask_ = mask; }
+  float Depth() const { return view_.depth; }
+  void SetDepth(float depth) { view_.depth = depth; }
+  CameraClear ClearFlags() const { return view_.clear; }
+  void SetClearFlags(CameraClear clear) { view_.clear = clear; }
+  Color BackgroundColor() const { return view_.background; }
+  void SetBackgroundColor(const Color& color) { view_.background = color; }
+  Color SkyTopColor() const { return view_.skyTop; }
+  void SetSkyTopColor(const Color& color) { view_.skyTop = color; }
+  Color SkyBottomColor() const { return view_.skyBottom; }
+  void SetSkyBottomColor(const Color& color) { view_.skyBottom = color; }
 
-  glm::mat4 Projection(float aspect) const;
-  glm::vec3 Position() const;
-  bool Sees(int layer) const { return layer >= 0 && layer < 32 && (cullingMask >> layer & 1u) != 0; }
+  // This camera's settings with the view matrix of its transform now.
+  CameraView View() const;
+  // The screen is the current Screen size; pixels from the bottom left, z is the distance in
+  // front of the camera.
+  glm::vec3 WorldToScreenPoint(const glm::vec3& world) const;
+  glm::vec3 ScreenToWorldPoint(const glm::vec3& screen) const;
+
+  void Visit(FieldVisitor& visitor) override;
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  glm::mat4 ViewProjection() const;
+
+  CameraView view_;
+  int cullingMask_ = -1;  // kept apart from view_: prefab fields are signed
 };
 
 }  // namespace engine

@@ -1,7 +1,7 @@
 #pragma once
 #include <vector>
 
-#include "engine/render/Camera.h"
+#include "engine/render/CameraView.h"
 #include "engine/render/DrawItem.h"
 #include "engine/render/ParticleEmitter.h"
 #include "engine/render/SceneLighting.h"
@@ -17,7 +17,7 @@ struct ParticleDraw {
 struct RenderFrame {
   int width = 0;
   int height = 0;
-  std::vector<Camera> cameras;
+  std::vector<CameraView> cameras;
   SceneLighting lighting;
   std::vector<DrawItem> items;
   std::vector<ParticleDraw> particles;

@@ -3,6 +3,7 @@
 #include "ads/CommonNativeManager.h"
 #include "app/SceneNavigator.h"
 #include "app/SceneObjectExtension.h"
+#include "audio/AudioManagers.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
@@ -43,12 +44,12 @@ void MainManager::Init() {
   CreateManagerChildren();
 }
 
-// Each child's creation hook resolves its own singleton and runs its Init. The music and sound
-// managers (on "AudioManager") and the advert manager (on "NativeManager") are added here too.
+// Each child's creation hook resolves its own singleton and runs its Init. The advert manager
+// (on "NativeManager") is added here too.
 void MainManager::CreateManagerChildren() {
   engine::Object& self = GetObject();
   SceneObjectExtension::CreateChild(self, "SceneNavigator")->AddComponent<SceneNavigator>();
-  SceneObjectExtension::CreateChild(self, "AudioManager");
+  AudioManagers::AddTo(*SceneObjectExtension::CreateChild(self, "AudioManager"));
   SceneObjectExtension::CreateChild(self, "NativeManager")->AddComponent<CommonNativeManager>();
 }
 

@@ -1,5 +1,7 @@
 #include "app/SceneObjectExtension.h"
 
+#include "engine/render/MeshRenderer.h"
+
 namespace game {
 namespace {
 
@@ -25,6 +27,13 @@ void SceneObjectExtension::SetLayerInChildren(engine::Object* sceneObject, int l
 void SceneObjectExtension::SetTagInChildren(engine::Object* sceneObject, const std::string& tagName) {
   if (sceneObject == nullptr) return;
   ForTree(*sceneObject, [&tagName](engine::Object& object) { object.SetTag(tagName); });
+}
+
+void SceneObjectExtension::SetMaterialInChildren(engine::Object* sceneObject, const engine::MaterialPtr& setMaterial) {
+  if (sceneObject == nullptr) return;
+  ForTree(*sceneObject, [&setMaterial](engine::Object& object) {
+    if (auto* renderer = object.GetComponent<engine::MeshRenderer>()) renderer->SetSharedMaterial(setMaterial);
+  });
 }
 
 }  // namespace game

@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/render/Material.h"
 #include "engine/scene/Object.h"
 
 namespace game {
@@ -14,6 +15,8 @@ class SceneObjectExtension {
   // The object and every descendant; a null object is left alone.
   static void SetLayerInChildren(engine::Object* sceneObject, int layerNo);
   static void SetTagInChildren(engine::Object* sceneObject, const std::string& tagName);
+  // Every renderer of the object and its descendants draws with setMaterial.
+  static void SetMaterialInChildren(engine::Object* sceneObject, const engine::MaterialPtr& setMaterial);
 };
 
 }  // namespace game

@@ -15,12 +15,27 @@ TEST(CommandLineTest, OptionsStandBeforeOrAfterSubcommandWords) {
 }
 
 TEST(CommandLineTest, ReadsTypedValues) {
-  const ParseResult parsed = ParseCommandLine({"--seconds", "2.5", "--screen", "1080x1920", "--frames", "30"});
+  const ParseResult parsed = ParseCommandLine(
+      {"--seconds", "2.5", "--screen", "1080x1920", "--frames", "30", "--audio-out", "run.wav", "--ads", "nofill"});
   ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.commandLine.audioOut, "run.wav");
   EXPECT_DOUBLE_EQ(*parsed.commandLine.seconds, 2.5);
   EXPECT_EQ(parsed.commandLine.screen->width, 1080);
   EXPECT_EQ(parsed.commandLine.screen->height, 1920);
   EXPECT_EQ(*parsed.commandLine.frames, 30);
+  EXPECT_EQ(parsed.commandLine.ads, game::SimulatedAdOutcome::NoFill);
+}
+
+TEST(CommandLineTest, ReadsTheDisplayOptions) {
+  const ParseResult parsed =
+      ParseCommandLine({"--offscreen", "--screenshot", "out/last.png", "--screenshot-every", "0.5", "shots", "--stats"});
+  ASSERT_EQ(parsed.error, "");
+  EXPECT_EQ(parsed.commandLine.display, DisplayMode::Offscreen);
+  EXPECT_EQ(parsed.commandLine.screenshot, "out/last.png");
+  EXPECT_DOUBLE_EQ(parsed.commandLine.screenshotEvery->seconds, 0.5);
+  EXPECT_EQ(parsed.commandLine.screenshotEvery->folder, "shots");
+  EXPECT_TRUE(parsed.commandLine.stats);
+  EXPECT_TRUE(parsed.commandLine.words.empty());
 }
 
 TEST(CommandLineTest, BadInputNamesTheProblem) {
@@ -36,6 +51,10 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
       {{"--screen", "0x960"}, "--screen needs WIDTHxHEIGHT"},
       {{"--screen", "540x"}, "--screen needs WIDTHxHEIGHT"},
       {{"--frames", "3.5"}, "--frames needs a positive whole number"},
+      {{"--screenshot-every", "1"}, "--screenshot-every needs values: --screenshot-every S DIR"},
+      {{"--screenshot-every", "0", "shots"}, "--screenshot-every needs a positive number"},
+      {{"--audio-out"}, "--audio-out needs a value: --audio-out FILE.wav"},
+      {{"--ads", "maybe"}, "--ads needs success, fail or nofill"},
   };
   for (const auto& testCase : cases) {
     const ParseResult parsed = ParseCommandLine(testCase.arguments);
@@ -45,7 +64,8 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
 
 TEST(CommandLineTest, HelpListsEveryOption) {
   const std::string help = HelpText();
-  for (const char* option : {"--headless", "--data-dir", "--seconds", "--frames", "--screen", "--log", "--seed"}) {
+  for (const char* option : {"--headless", "--data-dir", "--seconds", "--frames", "--screen", "--log", "--seed",
+                             "--offscreen", "--screenshot", "--screenshot-every", "--stats", "--audio-out", "--ads"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

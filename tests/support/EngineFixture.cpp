@@ -3,6 +3,7 @@
 #include <cmath>
 #include <memory>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/SteppingClock.h"
@@ -17,6 +18,10 @@ void EngineFixture::SetUp() {
   engine::Prefs::Use(std::make_unique<engine::MemoryPrefsBackend>());
   engine::Random::Seed(1);
   engine::Resources::SetRoot(SNACKROLL_ASSETS_DIR);
+  // No sound card in tests: voices keep state and time without mixing, and no warning is logged.
+  engine::AudioSettings silent;
+  silent.output = engine::AudioOutput::Silent;
+  engine::AudioSystem::Get().Configure(silent);
   engine::Application::Boot(std::make_unique<engine::SteppingClock>(kFrameSeconds), false);
 }
 

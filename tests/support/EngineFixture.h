@@ -9,9 +9,9 @@
 namespace testing_support {
 
 // Boots the engine headless for one test and shuts it down after: a temporary data folder, an
-// in-memory preference store, random seed 1, the stepping clock (exactly 1/60 s per frame), no
-// scene loaded. Derive a test class from it (or use it directly with TEST_F), build objects or
-// call LoadScene, then move time on with AdvanceFrames(n) or Advance(seconds).
+// in-memory preference store, silent audio, random seed 1, the stepping clock (exactly 1/60 s per
+// frame), no scene loaded. Derive a test class from it (or use it directly with TEST_F), build
+// objects or call LoadScene, then move time on with AdvanceFrames(n) or Advance(seconds).
 class EngineFixture : public ::testing::Test {
  protected:
   static constexpr double kFrameSeconds = 1.0 / 60.0;

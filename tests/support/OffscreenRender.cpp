@@ -41,7 +41,7 @@ engine::RenderFrame OffscreenRender::Frame() {
   engine::RenderFrame frame;
   frame.width = kSize;
   frame.height = kSize;
-  engine::Camera camera;
+  engine::CameraView camera;
   camera.view = glm::lookAt(glm::vec3(0.0f, 0.0f, 5.0f), glm::vec3(0.0f), glm::vec3(0.0f, 1.0f, 0.0f));
   camera.background = engine::Color::Black();
   frame.cameras.push_back(camera);

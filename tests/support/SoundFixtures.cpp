@@ -5,6 +5,7 @@ extern "C" {
 #include <libavformat/avformat.h>
 }
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -135,6 +136,24 @@ std::vector<std::uint8_t> EncodeTone(std::string_view muxer, std::string_view en
   std::vector<std::uint8_t> bytes(data, data + size);
   av_free(data);
   return bytes;
+}
+
+std::vector<std::int16_t> ReadWavSamples(const std::filesystem::path& path) {
+  constexpr std::size_t kHeaderBytes = 44;
+  const std::vector<std::uint8_t> bytes = ReadBytes(path);
+  std::vector<std::int16_t> samples;
+  for (std::size_t at = kHeaderBytes; at + 1 < bytes.size(); at += 2) {
+    samples.push_back(static_cast<std::int16_t>(bytes[at] | (bytes[at + 1] << 8)));
+  }
+  return samples;
+}
+
+double Rms(const std::vector<std::int16_t>& samples, std::size_t first, std::size_t count) {
+  const std::size_t end = std::min(samples.size(), first + count);
+  if (first >= end) return 0.0;
+  double sum = 0.0;
+  for (std::size_t i = first; i < end; ++i) sum += static_cast<double>(samples[i]) * samples[i];
+  return std::sqrt(sum / static_cast<double>(end - first));
 }
 
 }  // namespace testing_support

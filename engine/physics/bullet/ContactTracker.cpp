@@ -51,11 +51,17 @@ void ContactTracker::CollectTouches(btDispatcher& dispatcher, float touchDistanc
       }
       const glm::vec3 middle = ToGlm((point.getPositionWorldOnA() + point.getPositionWorldOnB()) * 0.5f);
       touches_.push_back({MakePair(*a, *b), a->desc.isTrigger || b->desc.isTrigger,
-                          {middle, normal, point.getDistance()}});
+                          {middle, normal, point.getDistance()}, touches_.size()});
     }
   }
   // Manifold order follows Bullet's internal pair order; sorting makes reports independent of it.
-  std::stable_sort(touches_.begin(), touches_.end(), KeyLess<Touch>);
+  // Points of one pair keep their order by the arrival tie-break, as a stable sort would, without
+  // the stable sort's buffer allocated every step.
+  std::sort(touches_.begin(), touches_.end(), [](const Touch& left, const Touch& right) {
+    if (KeyLess(left, right)) return true;
+    if (KeyLess(right, left)) return false;
+    return left.arrival < right.arrival;
+  });
 }
 
 void ContactTracker::ReportChanges() {

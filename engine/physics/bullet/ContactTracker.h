@@ -1,6 +1,7 @@
 #pragma once
 #include <BulletCollision/BroadphaseCollision/btDispatcher.h>
 
+#include <cstddef>
 #include <vector>
 
 #include "engine/physics/ContactReport.h"
@@ -19,6 +20,7 @@ class ContactTracker {
     ContactPair pair;
     bool isTrigger = false;
     ContactPoint point;
+    std::size_t arrival = 0;
   };
 
   void CollectTouches(btDispatcher& dispatcher, float touchDistance);

@@ -93,10 +93,10 @@ class GlRenderDevice final : public RenderDevice {
     stats_ = {};
     if (frame.width <= 0 || frame.height <= 0) return;
     target_.Bind(frame.width, frame.height);
-    std::vector<const Camera*> cameras;
-    for (const Camera& camera : frame.cameras) cameras.push_back(&camera);
+    std::vector<const CameraView*> cameras;
+    for (const CameraView& camera : frame.cameras) cameras.push_back(&camera);
     std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
-    for (const Camera* camera : cameras) DrawCamera(*camera, frame);
+    for (const CameraView* camera : cameras) DrawCamera(*camera, frame);
     target_.Present();
     if (++framesSinceSweep_ >= 120) {
       framesSinceSweep_ = 0;
@@ -116,7 +116,7 @@ class GlRenderDevice final : public RenderDevice {
     glm::vec3 eye;
   };
 
-  void DrawCamera(const Camera& camera, const RenderFrame& frame) {
+  void DrawCamera(const CameraView& camera, const RenderFrame& frame) {
     const float aspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
     const View view{camera.view, camera.Projection(aspect) * camera.view, camera.Position()};
     Clear(camera);
@@ -150,7 +150,7 @@ class GlRenderDevice final : public RenderDevice {
     glDisable(GL_BLEND);
   }
 
-  void Clear(const Camera& camera) {
+  void Clear(const CameraView& camera) {
     switch (camera.clear) {
       case CameraClear::SolidColor:
         glClearColor(camera.background.r, camera.background.g, camera.background.b, camera.background.a);
@@ -171,7 +171,7 @@ class GlRenderDevice final : public RenderDevice {
     }
   }
 
-  void DrawSky(const Camera& camera) {
+  void DrawSky(const CameraView& camera) {
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_BLEND);
     programs_.sky->Use();
@@ -275,7 +275,7 @@ class GlRenderDevice final : public RenderDevice {
     program.Set("uFogColor", Rgb(material.GetColor("_FogColor", lighting.fogColor)));
   }
 
-  void DrawParticles(const Camera& camera, const RenderFrame& frame, const View& view) {
+  void DrawParticles(const CameraView& camera, const RenderFrame& frame, const View& view) {
     particleData_.clear();
     std::vector<std::pair<std::size_t, int>> runs;  // first particle, count
     for (const ParticleDraw& draw : frame.particles) {

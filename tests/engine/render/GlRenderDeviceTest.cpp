@@ -132,7 +132,7 @@ TEST_F(GlRenderDeviceTest, SkyGradientRunsFromBottomToTopAndLaterCamerasDrawOver
   frame.cameras[0].clear = engine::CameraClear::Sky;
   frame.cameras[0].skyBottom = {1.0f, 0.0f, 0.0f, 1.0f};
   frame.cameras[0].skyTop = {0.0f, 0.0f, 1.0f, 1.0f};
-  engine::Camera overlay = frame.cameras[0];
+  engine::CameraView overlay = frame.cameras[0];
   overlay.clear = engine::CameraClear::DepthOnly;
   overlay.depth = 1.0f;
   overlay.cullingMask = 1u << 5;

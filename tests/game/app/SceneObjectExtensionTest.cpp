@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "app/SceneObjectExtension.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/SceneObjects.h"
 #include "support/EngineFixture.h"
 
@@ -43,6 +44,22 @@ TEST_F(SceneObjectExtensionTest, LayerAndTagReachEveryDescendant) {
 
   SceneObjectExtension::SetLayerInChildren(nullptr, 3);
   SceneObjectExtension::SetTagInChildren(nullptr, "x");
+}
+
+TEST_F(SceneObjectExtensionTest, MaterialReachesEveryRendererBelow) {
+  engine::Object* root = engine::Object::Create("Root");
+  engine::Object* bare = SceneObjectExtension::CreateChild(*root, "NoRenderer");
+  engine::Object* leaf = SceneObjectExtension::CreateChild(*bare, "Leaf");
+  auto* rootRenderer = root->AddComponent<engine::MeshRenderer>();
+  auto* leafRenderer = leaf->AddComponent<engine::MeshRenderer>();
+  auto* outsider = engine::Object::Create("Outsider")->AddComponent<engine::MeshRenderer>();
+  const auto silhouette = std::make_shared<engine::Material>(engine::ShaderKind::Unlit);
+
+  SceneObjectExtension::SetMaterialInChildren(root, silhouette);
+  EXPECT_EQ(rootRenderer->SharedMaterial(), silhouette);
+  EXPECT_EQ(leafRenderer->SharedMaterial(), silhouette);
+  EXPECT_NE(outsider->SharedMaterial(), silhouette);
+  SceneObjectExtension::SetMaterialInChildren(nullptr, silhouette);
 }
 
 }  // namespace

@@ -1,0 +1,62 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Clock.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/core/Event.h"
+#include "engine/platform/Window.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/render/ScreenshotSchedule.h"
+#include "snackroll/CommandLine.h"
+
+namespace app {
+
+// What the program shows: a window (real clock), an offscreen surface or nothing (headless;
+// both on the stepping clock). While open it is registered with the Application and, each
+// frame, starts the input frame and pumps the window's events (focus, pause and close become
+// Application::Focus, Pause and Quit), renders the scene, presents, and takes the shots of
+// --screenshot-every. Finish writes --screenshot and prints --stats.
+class DisplaySession final : public engine::EngineSystem {
+ public:
+  struct OpenResult {
+    std::unique_ptr<DisplaySession> session;
+    std::string error;  // one line, empty on success
+    int exitStatus = 0;  // the program's status when there is no session
+  };
+  static OpenResult Open(const CommandLine& line);
+  ~DisplaySession() override;
+
+  std::unique_ptr<engine::Clock> MakeClock() const;
+  // After the last frame. Returns the program's exit status: 0, or 1 when the screenshot could
+  // not be written.
+  int Finish();
+
+  engine::RenderSystem& Renderer() { return *renderer_; }
+  engine::Window* GetWindow() { return window_.get(); }
+
+  void OnFrameStart() override;
+  void OnFrameEnd() override;
+
+ private:
+  DisplaySession(const CommandLine& line, std::unique_ptr<engine::Window> window,
+                 std::unique_ptr<engine::RenderDevice> device);
+  void TakeScheduledShot();
+  void CountStats();
+  void PrintStats() const;
+
+  DisplayMode mode_;
+  std::string screenshot_;
+  std::optional<engine::ScreenshotSchedule> schedule_;
+  bool printStats_ = false;
+  std::unique_ptr<engine::Window> window_;
+  std::unique_ptr<engine::RenderDevice> device_;
+  std::unique_ptr<engine::RenderSystem> renderer_;
+  long long frames_ = 0;
+  long long drawCalls_ = 0;
+  long long triangles_ = 0;
+};
+
+}  // namespace app

@@ -1,0 +1,102 @@
+#include "engine/render/Animator.h"
+
+#include <cmath>
+#include <set>
+
+#include <glm/gtc/constants.hpp>
+
+#include "engine/core/Log.h"
+#include "engine/core/Time.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldVisitor.h"
+
+namespace engine {
+
+REGISTER_COMPONENT(Animator);
+
+namespace {
+
+Transform* FindBelow(Transform& root, std::string_view name) {
+  for (const auto& child : root.Children()) {
+    Transform& transform = child->GetTransform();
+    if (child->Name() == name) return &transform;
+    if (Transform* found = FindBelow(transform, name)) return found;
+  }
+  return nullptr;
+}
+
+void WarnOnce(std::string_view trigger) {
+  static std::set<std::string, std::less<>> warned;
+  if (warned.insert(std::string(trigger)).second) Log::Warning("Animator: no state answers the trigger \"{}\"", trigger);
+}
+
+}  // namespace
+
+void Animator::SetTrigger(std::string_view name) {
+  if (CharacterPoses::ForTrigger(name) == nullptr) {
+    WarnOnce(name);
+    return;
+  }
+  ResetTrigger(name);
+  pending_.emplace_back(name);
+}
+
+void Animator::ResetTrigger(std::string_view name) {
+  std::erase(pending_, name);
+}
+
+void Animator::Visit(FieldVisitor& visitor) { visitor.Field("speed", speed_); }
+
+void Animator::Start() { FindParts(); }
+
+void Animator::LateUpdate() {
+  TakePendingTrigger();
+  stateTime_ += Time::DeltaTime() * speed_;
+  if (!state_->loops && !state_->next.empty() && stateTime_ >= state_->duration) {
+    if (const CharacterPose* next = CharacterPoses::Find(state_->next)) Enter(*next);
+  }
+  ApplyPose();
+}
+
+void Animator::FindParts() {
+  parts_.clear();
+  for (const std::string& name : CharacterPoses::PartNames()) {
+    Transform* transform = FindBelow(GetTransform(), name);
+    if (transform == nullptr) continue;
+    parts_.push_back({name, {transform, transform->LocalPosition(), transform->LocalRotation()}});
+  }
+}
+
+void Animator::TakePendingTrigger() {
+  if (pending_.empty()) return;
+  // A trigger left over from an earlier moment would replay a stale move later, so only the
+  // latest counts; and nothing brings a dead character back.
+  const CharacterPose* pose = CharacterPoses::ForTrigger(pending_.back());
+  pending_.clear();
+  if (pose != nullptr && !CharacterPoses::IsFinal(*state_)) Enter(*pose);
+}
+
+void Animator::Enter(const CharacterPose& pose) {
+  state_ = &pose;
+  stateTime_ = 0.0f;
+}
+
+void Animator::ApplyPose() {
+  const float angle = glm::two_pi<float>() * state_->cyclesPerSecond * stateTime_;
+  for (auto& [name, part] : parts_) {
+    Transform* transform = part.transform.Get();
+    if (transform == nullptr) continue;
+    glm::vec3 rotation(0.0f);
+    glm::vec3 position(0.0f);
+    for (const PartMotion& motion : state_->motions) {
+      if (motion.part != name) continue;
+      const float swing = std::sin(angle + glm::two_pi<float>() * motion.phase);
+      rotation = motion.rotation + motion.rotationSwing * swing;
+      position = motion.position + motion.positionSwing * swing;
+    }
+    transform->SetLocalPosition(part.restPosition + position);
+    transform->SetLocalRotation(part.restRotation * QuaternionFromEuler(rotation));
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#pragma once
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/render/CharacterPoses.h"
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace engine {
+
+// Drives a character's procedural poses: named triggers move it between the states of
+// CharacterPoses, and each frame (after Update) it places the named child parts ("Body",
+// "Head", "ArmL", "ArmR", "LegL", "LegR", found anywhere below it) relative to the rest pose
+// they had when it started. Parts a model lacks are left alone. Prefab field: "speed".
+class Animator : public Component {
+ public:
+  // A trigger waits for the next evaluation (after Update), which enters the state of the
+  // latest trigger set and forgets the others. A name no state answers to is ignored, with one
+  // warning per name.
+  void SetTrigger(std::string_view name);
+  void ResetTrigger(std::string_view name);
+  const std::string& CurrentStateName() const { return state_->name; }
+  bool IsInState(std::string_view name) const { return state_->name == name; }
+  float Speed() const { return speed_; }
+  void SetSpeed(float speed) { speed_ = speed; }
+
+  void Visit(FieldVisitor& visitor) override;
+  void Start() override;
+  void LateUpdate() override;
+
+ private:
+  struct Part {
+    Ref<Transform> transform;
+    glm::vec3 restPosition;
+    glm::quat restRotation;
+  };
+  void FindParts();
+  void TakePendingTrigger();
+  void Enter(const CharacterPose& pose);
+  void ApplyPose();
+
+  float speed_ = 1.0f;
+  const CharacterPose* state_ = &CharacterPoses::Entry();
+  float stateTime_ = 0.0f;
+  std::vector<std::string> pending_;
+  std::vector<std::pair<std::string, Part>> parts_;
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#include "engine/render/CharacterPoses.h"
+
+#include <map>
+
+namespace engine {
+namespace {
+
+using glm::vec3;
+
+PartMotion Hold(std::string part, vec3 rotation) { return {.part = std::move(part), .rotation = rotation}; }
+
+PartMotion Swing(std::string part, vec3 rotationSwing, float phase = 0.0f) {
+  return {.part = std::move(part), .rotationSwing = rotationSwing, .phase = phase};
+}
+
+const std::vector<CharacterPose>& Poses() {
+  static const std::vector<CharacterPose> poses = {
+      {.name = "Idle",
+       .cyclesPerSecond = 0.8f,
+       .motions = {{.part = "Body", .positionSwing = {0.0f, 0.02f, 0.0f}},
+                   {.part = "ArmL", .rotation = {0, 0, 10}, .rotationSwing = {0, 0, 4}},
+                   {.part = "ArmR", .rotation = {0, 0, -10}, .rotationSwing = {0, 0, -4}}}},
+      {.name = "Run",
+       .cyclesPerSecond = 2.5f,
+       .motions = {{.part = "Body", .rotation = {8, 0, 0}, .positionSwing = {0.0f, 0.04f, 0.0f}, .phase = 0.25f},
+                   Swing("Head", {4, 0, 0}),
+                   Swing("LegL", {40, 0, 0}),
+                   Swing("LegR", {40, 0, 0}, 0.5f),
+                   Swing("ArmL", {35, 0, 0}, 0.5f),
+                   Swing("ArmR", {35, 0, 0})}},
+      {.name = "Fly",
+       .cyclesPerSecond = 3.0f,
+       .motions = {Hold("Body", {15, 0, 0}),
+                   {.part = "ArmL", .rotation = {0, 0, 80}, .rotationSwing = {0, 0, 10}},
+                   {.part = "ArmR", .rotation = {0, 0, -80}, .rotationSwing = {0, 0, -10}},
+                   Hold("LegL", {-20, 0, 0}),
+                   Hold("LegR", {20, 0, 0})}},
+      {.name = "PreLand",
+       .loops = false,
+       .motions = {Hold("Body", {-10, 0, 0}), Hold("ArmL", {0, 0, 120}), Hold("ArmR", {0, 0, -120}),
+                   Hold("LegL", {-45, 0, 0}), Hold("LegR", {-45, 0, 0})}},
+      {.name = "PreRoll",
+       .loops = false,
+       .duration = 0.3f,
+       .next = "Roll",
+       .motions = {Hold("Body", {30, 0, 0}), Hold("Head", {20, 0, 0}), Hold("ArmL", {-60, 0, 0}),
+                   Hold("ArmR", {-60, 0, 0}), Hold("LegL", {-60, 0, 0}), Hold("LegR", {-60, 0, 0})}},
+      {.name = "Roll",
+       .motions = {Hold("Body", {45, 0, 0}), Hold("Head", {30, 0, 0}), Hold("ArmL", {-90, 0, 0}),
+                   Hold("ArmR", {-90, 0, 0}), Hold("LegL", {-90, 0, 0}), Hold("LegR", {-90, 0, 0})}},
+      {.name = "Dead",
+       .loops = false,
+       .motions = {{.part = "Body", .rotation = {80, 0, 0}, .position = {0.0f, -0.3f, 0.0f}},
+                   Hold("Head", {20, 0, 0}), Hold("ArmL", {0, 0, 90}), Hold("ArmR", {0, 0, -90}),
+                   Hold("LegL", {0, 0, 30}), Hold("LegR", {0, 0, -30})}},
+  };
+  return poses;
+}
+
+const std::map<std::string, std::string, std::less<>>& Triggers() {
+  static const std::map<std::string, std::string, std::less<>> triggers = {
+      {"new_run", "Run"}, {"fly", "Fly"}, {"new_preland", "PreLand"},
+      {"new_preroll", "PreRoll"}, {"dead_by_toge", "Dead"},
+  };
+  return triggers;
+}
+
+}  // namespace
+
+const CharacterPose& CharacterPoses::Entry() { return Poses().front(); }
+
+const std::vector<std::string>& CharacterPoses::PartNames() {
+  static const std::vector<std::string> names = {"Body", "Head", "ArmL", "ArmR", "LegL", "LegR"};
+  return names;
+}
+
+const CharacterPose* CharacterPoses::Find(std::string_view state) {
+  for (const CharacterPose& pose : Poses()) {
+    if (pose.name == state) return &pose;
+  }
+  return nullptr;
+}
+
+const CharacterPose* CharacterPoses::ForTrigger(std::string_view trigger) {
+  const auto found = Triggers().find(trigger);
+  return found == Triggers().end() ? nullptr : Find(found->second);
+}
+
+bool CharacterPoses::IsFinal(const CharacterPose& pose) { return pose.name == "Dead"; }
+
+}  // namespace engine

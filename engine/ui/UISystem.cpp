@@ -1,0 +1,221 @@
+#include "engine/ui/UISystem.h"
+
+#include <algorithm>
+#include <limits>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/Application.h"
+#include "engine/core/RuntimeInitialize.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/PathTween.h"
+#include "engine/ui/UICanvas.h"
+#include "engine/ui/UIPointerHandler.h"
+#include "engine/ui/UIScrollView.h"
+#include "engine/ui/UITweener.h"
+
+namespace engine {
+namespace {
+
+[[maybe_unused]] const bool addedAtBoot = RuntimeInitialize::Add([] {
+  UISystem::Get().Reset();
+  Application::AddSystem(UISystem::Get());
+});
+
+template <typename Handler>
+Component* NearestHandler(Object& object) {
+  for (Transform* at = &object.GetTransform(); at != nullptr; at = at->Parent()) {
+    for (const auto& component : at->GetObject().Components()) {
+      if (component->IsActiveAndEnabled() && dynamic_cast<Handler*>(component.get()) != nullptr) {
+        return component.get();
+      }
+    }
+  }
+  return nullptr;
+}
+
+template <typename Handler>
+Handler* As(const Ref<Component>& ref) {
+  return dynamic_cast<Handler*>(ref.Get());
+}
+
+UIRect ScreenBounds(const glm::mat4& localToScreen, const UIRect& local) {
+  const glm::vec2 corners[4] = {{local.x, local.y}, {local.x, local.Top()}, {local.Right(), local.Top()},
+                                {local.Right(), local.y}};
+  glm::vec2 low{std::numeric_limits<float>::max()};
+  glm::vec2 high{std::numeric_limits<float>::lowest()};
+  for (const glm::vec2& corner : corners) {
+    const glm::vec2 screen(localToScreen * glm::vec4(corner, 0.0f, 1.0f));
+    low = glm::min(low, screen);
+    high = glm::max(high, screen);
+  }
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+}  // namespace
+
+UISystem& UISystem::Get() {
+  static UISystem system;
+  return system;
+}
+
+void UISystem::InjectPointer(UIPointerEvent event) { pending_.push_back(event); }
+
+void UISystem::Reset() {
+  pending_.clear();
+  placed_.clear();
+  drawList_.Clear();
+  down_ = false;
+  dragging_ = false;
+  pressed_ = nullptr;
+  dragger_ = nullptr;
+  hovered_ = nullptr;
+}
+
+void UISystem::Layout() {
+  placed_.clear();
+  const UIRect screen{0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
+  for (const auto& root : World::Get().Roots()) {
+    if (root->ActiveInHierarchy()) Collect(*root, Context{nullptr, glm::mat4(1.0f), {}, 1.0f, screen});
+  }
+  std::stable_sort(placed_.begin(), placed_.end(),
+                   [](const Placed& a, const Placed& b) { return a.widget->Depth() < b.widget->Depth(); });
+}
+
+void UISystem::Collect(Object& object, Context context) {
+  if (const UICanvas* canvas = object.GetComponent<UICanvas>(); canvas != nullptr && canvas->Enabled()) {
+    const glm::vec2 centre{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+    const glm::mat4 screenFromCanvas =
+        glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(centre, 0.0f)), glm::vec3(canvas->Scale()));
+    context.canvas = canvas;
+    context.screenFromWorld = screenFromCanvas * object.GetTransform().WorldToLocalMatrix();
+    context.parentRect = canvas->VisibleRect();
+  }
+  UIWidget* widget = object.GetComponent<UIWidget>();
+  if (context.canvas != nullptr && widget != nullptr && widget->Enabled()) {
+    widget->ApplyAnchors(context.parentRect);
+    widget->RefreshSize();
+    context.alpha *= widget->Alpha() * widget->GetColor().a;
+    if (context.alpha <= 0.0f) return;
+    const glm::mat4 localToScreen = context.screenFromWorld * object.GetTransform().LocalToWorldMatrix();
+    Color color = widget->GetColor();
+    color.a = context.alpha;
+    placed_.push_back({widget, {localToScreen, color, context.clip, context.canvas->Scale()}, context.canvas->Scale()});
+    if (const UIScrollView* scroll = object.GetComponent<UIScrollView>(); scroll != nullptr && scroll->Clips()) {
+      context.clip = context.clip.Intersect(ScreenBounds(localToScreen, widget->LocalRect()));
+    }
+  }
+  if (context.canvas != nullptr && object.GetComponent<UICanvas>() == nullptr) {
+    context.parentRect = widget != nullptr ? widget->LocalRect() : UIRect{};
+  }
+  for (const auto& child : object.GetTransform().Children()) {
+    if (child->ActiveSelf()) Collect(*child, context);
+  }
+}
+
+const UIDrawList& UISystem::BuildDrawList() {
+  Layout();
+  drawList_.Clear();
+  for (const Placed& placed : placed_) placed.widget->AppendQuads(placed.frame, drawList_);
+  return drawList_;
+}
+
+const UISystem::Placed* UISystem::PlacedAt(glm::vec2 screenPixels) const {
+  for (auto it = placed_.rbegin(); it != placed_.rend(); ++it) {
+    if (!it->widget->TakesInput() || !it->frame.clip.Contains(screenPixels)) continue;
+    const glm::vec2 local(glm::inverse(it->frame.localToScreen) * glm::vec4(screenPixels, 0.0f, 1.0f));
+    if (it->widget->LocalRect().Contains(local)) return &*it;
+  }
+  return nullptr;
+}
+
+UIWidget* UISystem::HitTest(glm::vec2 screenPixels) const {
+  const Placed* placed = PlacedAt(screenPixels);
+  return placed != nullptr ? placed->widget : nullptr;
+}
+
+void UISystem::OnFrameStart() {
+  if (pending_.empty()) return;
+  Layout();
+  const std::vector<UIPointerEvent> events = std::move(pending_);
+  pending_.clear();
+  for (const UIPointerEvent& event : events) Route(event);
+}
+
+void UISystem::Route(const UIPointerEvent& event) {
+  switch (event.phase) {
+    case UIPointerPhase::Down: return Press(event.position);
+    case UIPointerPhase::Move: return Move(event.position);
+    case UIPointerPhase::Up: return Release(event.position);
+  }
+}
+
+void UISystem::Press(glm::vec2 position) {
+  const Placed* hit = PlacedAt(position);
+  down_ = true;
+  dragging_ = false;
+  downAt_ = lastAt_ = position;
+  pressScale_ = hit != nullptr ? hit->canvasScale : 1.0f;
+  pressed_ = hit != nullptr ? NearestHandler<UIPointerHandler>(hit->widget->GetObject()) : nullptr;
+  dragger_ = hit != nullptr ? NearestHandler<UIDragHandler>(hit->widget->GetObject()) : nullptr;
+  if (auto* handler = As<UIPointerHandler>(pressed_)) handler->OnPress(true);
+}
+
+void UISystem::Move(glm::vec2 position) {
+  const glm::vec2 delta = (position - lastAt_) / pressScale_;
+  lastAt_ = position;
+  if (!down_) {
+    const Placed* hit = PlacedAt(position);
+    return SetHover(hit != nullptr ? NearestHandler<UIPointerHandler>(hit->widget->GetObject()) : nullptr);
+  }
+  if (!dragging_ && dragger_ && glm::length(position - downAt_) / pressScale_ > kDragThreshold) {
+    dragging_ = true;
+    if (auto* handler = As<UIPointerHandler>(pressed_)) handler->OnPress(false);
+    pressed_ = nullptr;
+    As<UIDragHandler>(dragger_)->OnDragBegin();
+    As<UIDragHandler>(dragger_)->OnDrag((position - downAt_) / pressScale_);
+    return;
+  }
+  if (dragging_) {
+    if (auto* drag = As<UIDragHandler>(dragger_)) drag->OnDrag(delta);
+  }
+}
+
+void UISystem::Release(glm::vec2 position) {
+  if (!down_) return;
+  down_ = false;
+  if (dragging_) {
+    dragging_ = false;
+    if (auto* drag = As<UIDragHandler>(dragger_)) drag->OnDragEnd();
+    return;
+  }
+  auto* handler = As<UIPointerHandler>(pressed_);
+  if (handler == nullptr) return;
+  handler->OnPress(false);
+  const Placed* hit = PlacedAt(position);
+  const Component* under = hit != nullptr ? NearestHandler<UIPointerHandler>(hit->widget->GetObject()) : nullptr;
+  if (under == pressed_.Get()) handler->OnTap();
+  pressed_ = nullptr;
+}
+
+void UISystem::SetHover(Component* handler) {
+  if (hovered_.Get() == handler) return;
+  if (auto* previous = As<UIPointerHandler>(hovered_)) previous->OnHover(false);
+  hovered_ = handler;
+  if (auto* next = As<UIPointerHandler>(hovered_)) next->OnHover(true);
+}
+
+void UISystem::OnAfterUpdate() {
+  const float scaled = Time::DeltaTime();
+  const float unscaled = Time::UnscaledDeltaTime();
+  World::Get().ForEachLive([&](Component& component) {
+    if (auto* tween = dynamic_cast<UITweener*>(&component)) tween->Advance(scaled, unscaled);
+    if (auto* path = dynamic_cast<PathTween*>(&component)) path->Advance(scaled, unscaled);
+  });
+}
+
+void UISystem::OnRender() { BuildDrawList(); }
+
+}  // namespace engine

@@ -1,0 +1,79 @@
+#pragma once
+#include <vector>
+
+#include "engine/core/EngineSystem.h"
+#include "engine/scene/Ref.h"
+#include "engine/ui/UIDrawList.h"
+#include "engine/ui/UIPointerEvent.h"
+#include "engine/ui/UIWidget.h"
+
+namespace engine {
+
+class UICanvas;
+
+// The UI's part of the frame; it adds itself to the application at boot.
+//   OnFrameStart:  lays out every canvas, then routes the pointer events injected since the last
+//                  frame: a press goes to the topmost visible widget taking input (so a blocker
+//                  widget swallows it) and from there to the nearest UIPointerHandler on it or
+//                  above it; moving past the drag threshold hands the press to the nearest
+//                  UIDragHandler (a scroll view) and cancels the tap.
+//   OnAfterUpdate: advances UI tweens and path tweens.
+//   OnRender:      lays out again and rebuilds the draw list the renderer draws.
+// Widgets are drawn only under an active UICanvas.
+class UISystem : public EngineSystem {
+ public:
+  static UISystem& Get();
+
+  // From the window layer or scripted input; screen pixels, origin bottom-left.
+  void InjectPointer(UIPointerEvent event);
+  // Forgets pending input and pointer state (boot).
+  void Reset();
+
+  const UIDrawList& DrawList() const { return drawList_; }
+  // Lays out and rebuilds the draw list now (what OnRender does).
+  const UIDrawList& BuildDrawList();
+  // The topmost visible widget taking input under the screen point, after the last layout.
+  UIWidget* HitTest(glm::vec2 screenPixels) const;
+
+  void OnFrameStart() override;
+  void OnAfterUpdate() override;
+  void OnRender() override;
+
+  static constexpr float kDragThreshold = 8.0f;
+
+ private:
+  struct Placed {
+    UIWidget* widget;
+    UIWidgetFrame frame;
+    float canvasScale;
+  };
+  struct Context {
+    const UICanvas* canvas = nullptr;
+    glm::mat4 screenFromWorld{1.0f};
+    UIRect parentRect;
+    float alpha = 1.0f;
+    UIRect clip;
+  };
+  void Layout();
+  void Collect(Object& object, Context context);
+  const Placed* PlacedAt(glm::vec2 screenPixels) const;
+  void Route(const UIPointerEvent& event);
+  void Press(glm::vec2 position);
+  void Move(glm::vec2 position);
+  void Release(glm::vec2 position);
+  void SetHover(Component* handler);
+
+  std::vector<UIPointerEvent> pending_;
+  std::vector<Placed> placed_;
+  UIDrawList drawList_;
+  bool down_ = false;
+  bool dragging_ = false;
+  glm::vec2 downAt_{0.0f};
+  glm::vec2 lastAt_{0.0f};
+  float pressScale_ = 1.0f;
+  Ref<Component> pressed_;
+  Ref<Component> dragger_;
+  Ref<Component> hovered_;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "sdk/channels/ost/standin/SimulatedAdOverlay.h"
+
+#include <cmath>
+#include <utility>
+
+#include <fmt/format.h>
+
+#include "engine/core/Time.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/ImmediateGui.h"
+#include "sdk/channels/ost/standin/AdSimulation.h"
+#include "sdk/channels/ost/standin/OstStandInHost.h"
+
+namespace game {
+
+REGISTER_COMPONENT(SimulatedAdOverlay);
+
+namespace {
+
+constexpr float kCloseButtonSize = 96.0f;
+constexpr float kMargin = 24.0f;
+constexpr float kBannerHeightShare = 0.08f;
+
+engine::GuiStyle Style(int fontSize, bool blocksInput) {
+  engine::GuiStyle style;
+  style.fontSize = fontSize;
+  style.alignment = engine::GuiTextAlignment::Center;
+  style.blocksInput = blocksInput;
+  return style;
+}
+
+float ScreenWidth() { return static_cast<float>(engine::Screen::Width()); }
+float ScreenHeight() { return static_cast<float>(engine::Screen::Height()); }
+
+}  // namespace
+
+SimulatedAdOverlay& SimulatedAdOverlay::Instance() { return OstStandInComponent<SimulatedAdOverlay>(); }
+
+engine::GuiRect SimulatedAdOverlay::CloseButtonRect() {
+  return {ScreenWidth() - kCloseButtonSize - kMargin, kMargin, kCloseButtonSize, kCloseButtonSize};
+}
+
+engine::GuiRect SimulatedAdOverlay::BannerRect() {
+  const float height = std::round(ScreenHeight() * kBannerHeightShare);
+  return {0.0f, ScreenHeight() - height, ScreenWidth(), height};
+}
+
+engine::GuiRect SimulatedAdOverlay::FloatIconRect() {
+  return {kMargin, ScreenHeight() * 0.3f, kCloseButtonSize, kCloseButtonSize};
+}
+
+void SimulatedAdOverlay::Open(Kind kind, Finished finished) {
+  // A new advert replaces one still showing, which counts as closed early.
+  Finish(false);
+  kind_ = kind;
+  remaining_ = AdSimulation::AdvertSeconds();
+  finished_ = std::move(finished);
+}
+
+void SimulatedAdOverlay::Update() {
+  if (!IsOpen()) return;
+  remaining_ -= engine::Time::UnscaledDeltaTime();
+  if (remaining_ <= 0.0f) Finish(true);
+}
+
+void SimulatedAdOverlay::Finish(bool completed) {
+  if (!finished_) return;
+  const Finished finished = std::exchange(finished_, nullptr);
+  remaining_ = 0.0f;
+  finished(completed);
+}
+
+void SimulatedAdOverlay::OnGUI() {
+  const int previousDepth = engine::ImmediateGui::Depth();
+  engine::ImmediateGui::SetDepth(kDepth);
+  if (bannerVisible_) engine::ImmediateGui::Box(BannerRect(), "Advert banner", Style(28, true));
+  if (floatIconVisible_) engine::ImmediateGui::Box(FloatIconRect(), "Ad", Style(28, true));
+  if (IsOpen()) DrawAdvert();
+  engine::ImmediateGui::SetDepth(previousDepth);
+}
+
+void SimulatedAdOverlay::DrawAdvert() {
+  const engine::GuiRect screen{0.0f, 0.0f, ScreenWidth(), ScreenHeight()};
+  const bool rewarded = kind_ == Kind::RewardedVideo;
+  engine::ImmediateGui::Box(screen, rewarded ? "Advert (rewarded video)" : "Advert", Style(48, true));
+  const int seconds = static_cast<int>(std::ceil(remaining_));
+  const std::string countdown = rewarded ? fmt::format("Reward in {} s", seconds) : fmt::format("{} s", seconds);
+  engine::ImmediateGui::Label({0.0f, screen.height * 0.6f, screen.width, 80.0f}, countdown, Style(36, true));
+  if (engine::ImmediateGui::Button(CloseButtonRect(), "X", Style(48, true))) Finish(false);
+}
+
+}  // namespace game
