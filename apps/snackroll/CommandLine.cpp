@@ -79,6 +79,13 @@ std::string ParseAds(CommandLine& line, const Values& values) {
   return "";
 }
 
+std::string ParseStage(CommandLine& line, const Values& values) {
+  int value = 0;
+  if (!ParseNumber(values[0], value) || value <= 0) return "--stage needs a positive stage number, not '" + values[0] + "'";
+  line.stage = value;
+  return "";
+}
+
 const std::map<std::string, Option>& Options() {
   static const std::map<std::string, Option> options = {
       {"--help", {"", "show this text", [](CommandLine& l, const Values&) { l.help = true; return std::string(); }}},
@@ -102,6 +109,9 @@ const std::map<std::string, Option>& Options() {
                               ParseScreenshotEvery}},
       {"--stats", {"", "print the render cost (draw calls, triangles) at exit",
                    [](CommandLine& l, const Values&) { l.stats = true; return std::string(); }}},
+      {"--autoplay", {"", "the bot plays one run, prints its outcome as one JSON line and quits at the result screen",
+                      [](CommandLine& l, const Values&) { l.autoplay = true; return std::string(); }}},
+      {"--stage", {"N", "build stage N once, as the level select does (1-46, 101-104)", ParseStage}},
       {"--ads", {"success|fail|nofill", "how the simulated adverts answer (default success)", ParseAds}},
   };
   return options;

@@ -34,6 +34,8 @@ struct CommandLine {
   bool stats = false;
   std::string audioOut;  // empty: no capture
   std::optional<game::SimulatedAdOutcome> ads;  // empty: the simulation's default
+  bool autoplay = false;     // the bot steers and the program quits once the result screen opens
+  std::optional<int> stage;  // build this stage once instead of the profile's
   // Subcommand and its words, e.g. {"profile", "set", "Coins", "10"}.
   std::vector<std::string> words;
 };

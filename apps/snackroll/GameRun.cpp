@@ -6,12 +6,17 @@
 #include <memory>
 #include <optional>
 
+#include <fmt/format.h>
+
 #include "app/MainManager.h"
+#include "debug/AutoPlayer.h"
 #include "sdk/channels/ost/standin/AdSimulation.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 #include "snackroll/AudioSetup.h"
 #include "snackroll/DataSession.h"
@@ -48,6 +53,15 @@ void PlayFrames(std::optional<long> budget) {
   engine::Application::Run(0);  // no more frames: only the quit notifications
 }
 
+// --stage N: the run controller builds that stage once, as the level select does.
+std::string ChooseStage(const CommandLine& line) {
+  if (!line.stage) return "";
+  const std::string path = fmt::format("Prefabs/Stages/stage_{}", *line.stage);
+  if (!engine::Resources::Load<engine::Object>(path)) return fmt::format("--stage {}: there is no stage {} ({})", *line.stage, *line.stage, path);
+  game::MainManager::Instance()->DebugLevelIndex = *line.stage;
+  return "";
+}
+
 }  // namespace
 
 int RunGame(const CommandLine& line) {
@@ -76,7 +90,18 @@ int RunGame(const CommandLine& line) {
     engine::Application::Shutdown();
     return Fail("the start-up scene could not be loaded (see the log)");
   }
+  if (const std::string stageError = ChooseStage(line); !stageError.empty()) {
+    engine::Application::Shutdown();
+    return Fail(stageError);
+  }
+  std::optional<game::AutoPlayer> bot;
+  if (line.autoplay) engine::Application::AddSystem(bot.emplace());
   PlayFrames(FrameBudget(line));
+  if (bot) {
+    std::printf("%s\n", bot->Result().ToJsonLine().c_str());
+    std::fflush(stdout);
+    engine::Application::RemoveSystem(*bot);
+  }
   const int status = display.session->Finish();
   engine::Files::FinishWrites();
   engine::Application::Shutdown();

@@ -16,8 +16,11 @@ TEST(CommandLineTest, OptionsStandBeforeOrAfterSubcommandWords) {
 
 TEST(CommandLineTest, ReadsTypedValues) {
   const ParseResult parsed = ParseCommandLine(
-      {"--seconds", "2.5", "--screen", "1080x1920", "--frames", "30", "--audio-out", "run.wav", "--ads", "nofill"});
+      {"--seconds", "2.5", "--screen", "1080x1920", "--frames", "30", "--audio-out", "run.wav", "--ads", "nofill",
+       "--autoplay", "--stage", "104"});
   ASSERT_EQ(parsed.error, "");
+  EXPECT_TRUE(parsed.commandLine.autoplay);
+  EXPECT_EQ(parsed.commandLine.stage, 104);
   EXPECT_EQ(parsed.commandLine.audioOut, "run.wav");
   EXPECT_DOUBLE_EQ(*parsed.commandLine.seconds, 2.5);
   EXPECT_EQ(parsed.commandLine.screen->width, 1080);
@@ -55,6 +58,8 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
       {{"--screenshot-every", "0", "shots"}, "--screenshot-every needs a positive number"},
       {{"--audio-out"}, "--audio-out needs a value: --audio-out FILE.wav"},
       {{"--ads", "maybe"}, "--ads needs success, fail or nofill"},
+      {{"--stage", "0"}, "--stage needs a positive stage number"},
+      {{"--stage", "twelve"}, "--stage needs a positive stage number"},
   };
   for (const auto& testCase : cases) {
     const ParseResult parsed = ParseCommandLine(testCase.arguments);

@@ -1,0 +1,21 @@
+#pragma once
+#include <string>
+
+namespace game {
+
+// How an autoplayed run ended. cause is "goal", "fall" or "shrink"; "time" when the run was
+// still going when the program's time ran out.
+struct AutoPlayResult {
+  int stage = 0;
+  bool clear = false;
+  std::string cause = "time";
+  int gems = 0;
+  int food = 0;
+  float xTime = 1.0f;
+  double seconds = 0.0;  // from the starting tap to the end of the run
+
+  // One JSON line: {"stage": 1, "clear": true, "cause": "goal", ...}
+  std::string ToJsonLine() const;
+};
+
+}  // namespace game

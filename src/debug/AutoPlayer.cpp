@@ -1,0 +1,187 @@
+#include "debug/AutoPlayer.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+
+#include "engine/core/Application.h"
+#include "engine/core/Time.h"
+#include "engine/platform/Input.h"
+#include "engine/platform/Screen.h"
+#include "engine/scene/Object.h"
+#include "engine/scene/SceneObjects.h"
+#include "run/GameManager.h"
+#include "run/Player.h"
+#include "run/StageConfig.h"
+
+namespace game {
+namespace {
+
+constexpr double kSettleSeconds = 0.5;   // a player looks at the title before tapping
+constexpr float kLookAhead = 4.0f;       // steer for the lane this far ahead
+constexpr float kRailExitMargin = 1.5f;  // keep to a ridden rail until this close to its end
+constexpr float kMaxStepPerFrame = 0.6f;
+// Between rails at different places the ball has only the gap to change over.
+constexpr float kRailChangeStepPerFrame = 2.5f;
+constexpr float kCandidateStep = 0.25f;
+constexpr float kObstacleSight = 35.0f;
+constexpr float kPickupSight = 25.0f;
+constexpr float kObstacleMargin = 0.6f;
+// The nearest obstacle matters most: there is time to dodge the later ones after it.
+constexpr float kHitCost = 50.0f;
+constexpr float kUrgencyDistance = 8.0f;
+constexpr float kEdgeMargin = 0.4f;
+
+glm::vec2 ScreenAt(float fx, float fy) {
+  return {fx * static_cast<float>(engine::Screen::Width()), fy * static_cast<float>(engine::Screen::Height())};
+}
+
+int NumberInName(const std::string& name) {
+  const auto at = name.find("stage_");
+  if (at == std::string::npos) return 0;
+  int number = 0;
+  const char* begin = name.data() + at + 6;
+  std::from_chars(begin, name.data() + name.size(), number);
+  return number;
+}
+
+// On a narrow floor the controller keeps the ball within this much of the floor's centre.
+float NarrowFloorReach(float scale) { return 4.5f - 0.1f * scale; }
+
+}  // namespace
+
+void AutoPlayer::OnFrameStart() {
+  if (finished_ || !FindRun()) return;
+  if (!tapped_) {
+    TapToStart();
+    return;
+  }
+  if (manager_->state == GameManager::State::Playing) Steer();
+}
+
+bool AutoPlayer::FindRun() {
+  if (!manager_) {
+    manager_ = engine::FindObjectOfType<GameManager>();
+    player_ = engine::FindObjectOfType<Player>();
+  }
+  return manager_ && player_;
+}
+
+void AutoPlayer::TapToStart() {
+  if (pointer_) {
+    engine::Input::PointerUp(*pointer_);
+    pointer_.reset();
+    tapped_ = true;
+    startedAt_ = engine::Time::GameTime();
+    return;
+  }
+  if (manager_->state != GameManager::State::Waiting || !player_->IsCharacterLoaded) return;
+  const double now = engine::Time::GameTime();
+  if (waitingSince_ < 0.0) waitingSince_ = now;
+  if (now - waitingSince_ < kSettleSeconds) return;
+  pointer_ = ScreenAt(0.6f, 0.6f);
+  engine::Input::PointerDown(*pointer_);
+}
+
+void AutoPlayer::Steer() {
+  if (!surveyed_ && manager_->Stage() != nullptr) {
+    const StageConfig* config = manager_->Stage()->GetComponent<StageConfig>();
+    view_.Survey({manager_->Stage(), config != nullptr ? config->Goal() : nullptr});
+    surveyed_ = true;
+  }
+  const glm::vec3 ball = player_->GetTransform().Position();
+  const float radius = 0.5f * player_->GetTransform().LocalScale().x;
+  std::optional<CourseView::Lane> lane = view_.LaneAt(ball.z + kLookAhead);
+  const std::optional<CourseView::Lane> under = view_.LaneAt(ball.z);
+  if (under && under->isRail && under->z0 <= ball.z && ball.z < under->z1 - kRailExitMargin) lane = under;
+  if (!lane) return;
+  // The drag of the last frame reaches the ball only at the next physics step, after this point.
+  const glm::vec3 expected{ball.x + lastStep_, ball.y, ball.z};
+  const bool railChange = lane->isRail && !(under && under->isRail && under->x == lane->x);
+  const float maxStep = railChange ? kRailChangeStepPerFrame : kMaxStepPerFrame;
+  lastStep_ = std::clamp(ChooseX(*lane, expected, radius) - expected.x, -maxStep, maxStep);
+  if (!DragBy(lastStep_ / (engine::Time::DeltaTime() * player_->TurnSpeed))) lastStep_ = 0.0f;
+}
+
+float AutoPlayer::ChooseX(const CourseView::Lane& lane, glm::vec3 ball, float radius) const {
+  float half = 0.0f;
+  if (!lane.isRail) {
+    half = std::max(0.0f, lane.halfWidth - radius - kEdgeMargin);
+    if (lane.halfWidth <= 6.0f) half = std::min(half, NarrowFloorReach(2.0f * radius) - 0.1f);
+  }
+  float bestX = lane.x;
+  float bestCost = 1e9f;
+  for (float x = lane.x - half; x <= lane.x + half + 1e-3f; x += kCandidateStep) {
+    float cost = 0.02f * std::fabs(x - ball.x);
+    for (const CourseView::Thing& obstacle : view_.Obstacles()) {
+      if (!obstacle.object || !obstacle.object->ActiveInHierarchy()) continue;
+      const glm::vec3 at = obstacle.object->GetTransform().Position();
+      const float dz = at.z - ball.z;
+      if (dz < -(radius + obstacle.halfWidth) || dz > kObstacleSight) continue;
+      if (std::fabs(x - at.x) < radius + obstacle.halfWidth + kObstacleMargin) cost += kHitCost * std::exp(-std::max(dz, 0.0f) / kUrgencyDistance);
+    }
+    for (const CourseView::Thing& pickup : view_.Pickups()) {
+      if (!pickup.object || !pickup.object->ActiveInHierarchy()) continue;
+      const glm::vec3 at = pickup.object->GetTransform().Position();
+      const float dz = at.z - ball.z;
+      if (dz < 0.0f || dz > kPickupSight) continue;
+      if (std::fabs(x - at.x) < radius + 0.5f) cost -= pickup.value * (1.0f - dz / (kPickupSight + 5.0f));
+    }
+    if (cost < bestCost) {
+      bestCost = cost;
+      bestX = x;
+    }
+  }
+  return bestX;
+}
+
+// Drags the finger sideways; near the screen's edge it lifts and presses again in the middle,
+// as a thumb would.
+bool AutoPlayer::DragBy(float pixels) {
+  if (!pointer_) {
+    pointer_ = ScreenAt(0.5f, 0.5f);
+    engine::Input::PointerDown(*pointer_);
+    return false;
+  }
+  const glm::vec2 next{pointer_->x + pixels, pointer_->y};
+  const float width = static_cast<float>(engine::Screen::Width());
+  if (next.x < 0.05f * width || next.x > 0.95f * width) {
+    engine::Input::PointerUp(*pointer_);
+    pointer_.reset();
+    return false;
+  }
+  engine::Input::PointerMove(next);
+  pointer_ = next;
+  return true;
+}
+
+void AutoPlayer::OnFrameEnd() {
+  if (finished_ || !manager_ || !tapped_) return;
+  if (!ended_ && manager_->state == GameManager::State::Ending) NoteEnd();
+  if (ended_ && manager_->ResultUI && manager_->ResultUI->ActiveSelf()) {
+    finished_ = true;
+    engine::Application::Quit();
+  }
+}
+
+void AutoPlayer::NoteEnd() {
+  ended_ = true;
+  result_.clear = manager_->IsClear();
+  result_.cause = result_.clear ? "goal" : (player_ && player_->DieByBlock() ? "shrink" : "fall");
+  result_.seconds = engine::Time::GameTime() - startedAt_;
+}
+
+AutoPlayResult AutoPlayer::Result() const {
+  AutoPlayResult result = result_;
+  if (manager_) {
+    result.stage = manager_->Stage() != nullptr ? NumberInName(manager_->Stage()->Name()) : 0;
+    result.gems = manager_->_coin();
+    result.food = manager_->_score();
+    result.xTime = manager_->xTime();
+  }
+  if (!ended_) result.seconds = tapped_ ? engine::Time::GameTime() - startedAt_ : 0.0;
+  return result;
+}
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#pragma once
+#include <optional>
+
+#include <glm/glm.hpp>
+
+#include "debug/AutoPlayResult.h"
+#include "debug/CourseView.h"
+#include "engine/core/EngineSystem.h"
+#include "engine/scene/Ref.h"
+
+namespace game {
+
+class GameManager;
+class Player;
+
+// The autoplay bot: plays the run in the "Game" scene through the pointer, as a player would.
+// It taps the play area to start, then drags each frame to steer around obstacles and over food
+// and gems, reading the world only as eyes would (where things are). When the result screen opens
+// it notes the outcome and asks the application to quit. Register it after the display session,
+// so each frame's input has turned before it presses.
+class AutoPlayer : public engine::EngineSystem {
+ public:
+  void OnFrameStart() override;
+  void OnFrameEnd() override;
+
+  bool Finished() const { return finished_; }
+  // The outcome so far; complete once Finished().
+  AutoPlayResult Result() const;
+
+ private:
+  bool FindRun();
+  void TapToStart();
+  void Steer();
+  float ChooseX(const CourseView::Lane& lane, glm::vec3 ball, float radius) const;
+  // False when the finger was pressed or lifted instead, which moves nothing this frame.
+  bool DragBy(float pixels);
+  void NoteEnd();
+
+  engine::Ref<GameManager> manager_;
+  engine::Ref<Player> player_;
+  CourseView view_;
+  bool surveyed_ = false;
+  bool tapped_ = false;
+  bool finished_ = false;
+  bool ended_ = false;
+  std::optional<glm::vec2> pointer_;  // where the finger is while it is down
+  double waitingSince_ = -1.0;
+  double startedAt_ = 0.0;
+  float lastStep_ = 0.0f;  // sideways move asked for in the last frame
+  AutoPlayResult result_;
+};
+
+}  // namespace game

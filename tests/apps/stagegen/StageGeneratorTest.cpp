@@ -1,0 +1,105 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "StageFiles.h"
+#include "StageParser.h"
+#include "StageWriter.h"
+#include "support/TempDir.h"
+
+namespace stagegen {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadAll(const fs::path& file) {
+  std::ifstream in(file, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The checked-in stage prefabs are exactly what the descriptions make, so a stage never goes stale.
+TEST(StageGenerator, CheckedInStagesMatchTheirDescriptions) {
+  testing_support::TempDir out;
+  ASSERT_EQ(GenerateStages(SNACKROLL_STAGE_DESCRIPTIONS, out.Path()), "");
+  int compared = 0;
+  for (const fs::directory_entry& entry : fs::directory_iterator(out.Path())) {
+    const fs::path checkedIn = fs::path(SNACKROLL_ASSETS_DIR) / "Prefabs/Stages" / entry.path().filename();
+    ASSERT_TRUE(fs::exists(checkedIn)) << checkedIn << " is missing: run stagegen";
+    EXPECT_EQ(ReadAll(entry.path()), ReadAll(checkedIn)) << checkedIn << " is stale: run stagegen";
+    ++compared;
+  }
+  for (const fs::directory_entry& entry : fs::directory_iterator(fs::path(SNACKROLL_ASSETS_DIR) / "Prefabs/Stages")) {
+    EXPECT_TRUE(fs::exists(out / entry.path().filename())) << entry.path() << " has no description";
+  }
+  EXPECT_GT(compared, 0);
+}
+
+TEST(StageGenerator, RefusesInvalidDescriptionsWithTheFileLineAndReason) {
+  const struct {
+    const char* text;
+    const char* error;
+  } cases[] = {
+      {"floor 40\nblok at 3\nrail 20\ngoal\n", "s.txt:2: unknown word 'blok'"},
+      {"floor forty\n", "s.txt:1: the length needs a number, not 'forty'"},
+      {"floor 40\n  food at 50\nrail 20\ngoal\n", "s.txt:2: this runs outside its surface"},
+      {"floor 40\n  blocks 3\nrail 20\ngoal\n", "s.txt:2: several pieces need a shape"},
+      {"floor 40\n  gems 8 row\nrail 20\ngoal\n", "s.txt:2: this sticks out sideways"},
+      {"rail 40\ngoal\n", "s.txt:2: the course must start with a floor"},
+      {"floor 40\ngoal\n", "s.txt:2: the goal needs a rail before it"},
+      {"floor 40\nrail 20\n", "s.txt:2: the stage never reaches its 'goal' line"},
+      {"floor 40\nrail 20\ngoal\nfloor 10\n", "s.txt:4: nothing may follow the goal"},
+      {"floor 40\nrail 20 width 12\ngoal\n", "s.txt:2: a rail's width is a whole number 0 to 9"},
+      {"floor 40 at 3\nrail 20\ngoal\n", "s.txt:1: unexpected 'at' (expected width, x)"},
+      {"gap 10\nfood\n", "s.txt:2: nothing can stand on a gap"},
+      {"food\n", "s.txt:1: 'food' comes before any surface"},
+      {"floor 40\n  food at 3 at 4\nrail 20\ngoal\n", "s.txt:2: 'at' is given twice"},
+  };
+  for (const auto& c : cases) {
+    const ParseResult result = ParseStage(c.text, "s.txt");
+    EXPECT_FALSE(result.stage) << c.text;
+    EXPECT_TRUE(result.error.starts_with(c.error)) << c.text << "gave: " << result.error;
+  }
+}
+
+TEST(StageGenerator, WritesNoStageWhenAnyDescriptionIsRefused) {
+  testing_support::TempDir in;
+  testing_support::TempDir out;
+  std::ofstream(in / "stage_1.txt") << "floor 40\nrail 20\ngoal\n";
+  std::ofstream(in / "stage_2.txt") << "# broken\nfloor 40\nrail\ngoal\n";
+  EXPECT_EQ(GenerateStages(in.Path(), out.Path()), "stage_2.txt:3: 'rail' needs a length, such as 'rail 40'");
+  EXPECT_TRUE(fs::is_empty(out.Path()));
+  std::ofstream(in / "stage_two.txt") << "floor 40\nrail 20\ngoal\n";
+  EXPECT_NE(GenerateStage(in / "stage_two.txt").error.find("not a stage description name"), std::string::npos);
+}
+
+// The goal sits right after the course: the stage names its last rail and the space after it.
+TEST(StageGenerator, PlacesPiecesAlongTheCourseAndTheGoalAfterTheLastRail) {
+  const ParseResult parsed = ParseStage(
+      "floor 40   # start\n  blocks 3 row at 10 x 1\nrail 30 width 2\n  gems line 2 at 5\nfloor 20\ngoal\n", "s.txt");
+  ASSERT_TRUE(parsed.stage) << parsed.error;
+  const nlohmann::ordered_json stage = WriteStage(*parsed.stage, 7);
+  EXPECT_EQ(stage["name"], "stage_7");
+  const auto& children = stage["children"];
+  ASSERT_EQ(children.size(), 8u);
+  EXPECT_EQ(children[0]["prefab"], "Prefabs/Pieces/Floor");
+  EXPECT_EQ(children[0]["components"][0]["Lenght"], 40.0);
+  EXPECT_EQ(children[1]["position"], nlohmann::json::array({-1.5, 0.0, 0.0}));
+  EXPECT_EQ(children[3]["position"], nlohmann::json::array({3.5, 0.0, 0.0}));
+  EXPECT_EQ(children[4]["name"], "004 Rail");
+  EXPECT_EQ(children[4]["components"][0]["WidthIndex"], 2);
+  EXPECT_EQ(children[6]["position"], nlohmann::json::array({0.0, 0.0, 38.0}));
+  const auto& config = stage["components"][0];
+  EXPECT_EQ(config["type"], "StageConfig");
+  EXPECT_EQ(config["LastRail"], "004 Rail");
+  EXPECT_EQ(config["DefaultSpaceAfterLastRail"], 20.0);
+  EXPECT_EQ(config["GoalZ"], 80.0);
+}
+
+}  // namespace
+}  // namespace stagegen

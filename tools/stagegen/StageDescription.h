@@ -1,0 +1,38 @@
+#pragma once
+#include <string>
+#include <vector>
+
+namespace stagegen {
+
+// What a stage description says, in course units: +z forward, x sideways, the ball starts at z 0.
+
+enum class SurfaceKind { Floor, Wide, Rail, Gap, Jump };
+
+enum class ItemKind { Block, Toge, TogeRed, TogeSilver, TogeBaby, Food, Gem, Key, Magnet, OniMode, Tunnel, Hint };
+
+enum class Shape { Single, Row, Line, Arc };
+
+// Something standing on a surface, `at` units from the surface's start, `x` from its centre line.
+struct Item {
+  ItemKind kind = ItemKind::Block;
+  int count = 1;
+  Shape shape = Shape::Single;
+  float at = 0.0f;
+  float x = 0.0f;
+  int line = 0;
+};
+
+struct Surface {
+  SurfaceKind kind = SurfaceKind::Floor;
+  float length = 0.0f;
+  float width = 0.0f;  // floors: slab width; rails: the width index
+  float x = 0.0f;
+  std::vector<Item> items;
+  int line = 0;
+};
+
+struct StageDescription {
+  std::vector<Surface> surfaces;  // laid end to end from the start; the goal follows the last
+};
+
+}  // namespace stagegen
