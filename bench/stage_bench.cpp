@@ -13,6 +13,7 @@
 #include "engine/platform/MemoryPrefsBackend.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
+#include "profile/UserData.h"
 
 namespace {
 
@@ -32,6 +33,8 @@ void BM_WholeStage(benchmark::State& state) {
   bool cleared = true;
   for (auto _ : state) {
     engine::Prefs::Use(std::make_unique<engine::MemoryPrefsBackend>());
+    game::UserData::ForgetCachedValues();  // a new player each time, as the fresh store says
+    engine::Input::Reset();                // the last run's finger is still down
     engine::Random::Seed(1);
     engine::Application::Boot(std::make_unique<engine::SteppingClock>(), false);
     game::MainManager::CreateSelf();
@@ -43,6 +46,7 @@ void BM_WholeStage(benchmark::State& state) {
     engine::SceneManager::LoadSceneNow("Game");
     for (long frame = 0; frame < kFrameCap && !bot.Finished(); ++frame) engine::Application::RunFrame();
     simulated += engine::Time::GameTime();
+    engine::Application::Run(0);  // the quit the bot asked for, with its notifications
     cleared = cleared && bot.Result().clear;
     engine::Application::RemoveSystem(bot);
     engine::Application::RemoveSystem(input);
