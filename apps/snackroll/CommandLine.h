@@ -33,6 +33,7 @@ struct CommandLine {
   std::optional<ScreenshotEvery> screenshotEvery;
   bool stats = false;
   std::string audioOut;  // empty: no capture
+  std::string script;  // empty: no scripted input
   std::optional<game::SimulatedAdOutcome> ads;  // empty: the simulation's default
   // Subcommand and its words, e.g. {"profile", "set", "Coins", "10"}.
   std::vector<std::string> words;
