@@ -116,7 +116,7 @@ const std::map<std::string, Option>& Options() {
                               ParseScreenshotEvery}},
       {"--stats", {"", "print the render cost (draw calls, triangles) at exit",
                    [](CommandLine& l, const Values&) { l.stats = true; return std::string(); }}},
-      {"--script", {"FILE", "scripted pointer input, one JSON line each (see below); without --seconds or --frames the run ends 1 s after the script",
+      {"--script", {"FILE", "scripted pointer input, JSON lines (below); alone, the run ends 1 s after it",
                     [](CommandLine& l, const Values& v) { l.script = v[0]; return std::string(); }}},
       {"--ads", {"success|fail|nofill", "how the simulated adverts answer (default success)", ParseAds}},
   };
