@@ -86,6 +86,20 @@ std::string ParseStage(CommandLine& line, const Values& values) {
   return "";
 }
 
+constexpr const char* kScriptHelp =
+    "\n--script lines, in file order (t: game seconds; x, y: screen pixels, origin bottom-left):\n"
+    "  {\"t\": 1.5, \"down\": [x, y]}   {\"t\": 1.6, \"move\": [x, y]}   {\"t\": 1.7, \"up\": [x, y]}\n"
+    "  {\"t\": 2.0, \"tap_widget\": \"Canvas/Panel/Button\"}  press the widget's centre, release next frame\n"
+    "  {\"tap_widget\": \"Canvas/Panel/Button\"}  wait up to 60 s of game time for it to be visible, then tap\n"
+    "  A bad line is an error with its line number (status 2); a widget that never comes fails the run (status 1).\n";
+
+constexpr const char* kUiTreeHelp =
+    "\nui tree prints one line per widget, tab-separated:\n"
+    "  PATH  COMPONENTS  visible|hidden  X,Y,W,H\n"
+    "  PATH is the object names from the root joined by '/', as tap_widget takes it; COMPONENTS the\n"
+    "  class names of its components, comma-separated; X,Y,W,H its bounds in screen pixels (origin\n"
+    "  bottom-left), so the centre is X+W/2, Y+H/2.\n";
+
 const std::map<std::string, Option>& Options() {
   static const std::map<std::string, Option> options = {
       {"--help", {"", "show this text", [](CommandLine& l, const Values&) { l.help = true; return std::string(); }}},
@@ -112,6 +126,9 @@ const std::map<std::string, Option>& Options() {
       {"--autoplay", {"", "the bot plays one run, prints its outcome as one JSON line and quits at the result screen",
                       [](CommandLine& l, const Values&) { l.autoplay = true; return std::string(); }}},
       {"--stage", {"N", "build stage N once, as the level select does (1-46, 101-104)", ParseStage}},
+
+      {"--script", {"FILE", "scripted pointer input, JSON lines (below); alone, the run ends 1 s after it",
+                    [](CommandLine& l, const Values& v) { l.script = v[0]; return std::string(); }}},
       {"--ads", {"success|fail|nofill", "how the simulated adverts answer (default success)", ParseAds}},
   };
   return options;
@@ -154,13 +171,14 @@ std::string HelpText() {
       "       snackroll profile set NAME VALUE    change one profile property and save\n"
       "       snackroll profile reset             reset the profile to a new player's\n"
       "       snackroll prefs dump                print every stored preference key as JSON\n"
+      "       snackroll ui tree [--screen WxH]    boot headless to the Game scene and list its widgets\n"
       "\noptions:\n";
   for (const auto& [name, option] : Options()) {
     std::string left = "  " + name + (option.valueName.empty() ? "" : " " + option.valueName);
     left.resize(std::max<std::size_t>(left.size() + 1, 28), ' ');
     text += left + option.help + "\n";
   }
-  return text;
+  return text + kScriptHelp + kUiTreeHelp;
 }
 
 }  // namespace app

@@ -68,6 +68,7 @@ std::unique_ptr<engine::Clock> DisplaySession::MakeClock() const {
 void DisplaySession::OnFrameStart() {
   engine::Input::NextFrame();
   if (window_) window_->PumpEvents();
+  if (script_) script_->InjectFrame();
   engine::PointerFeed::Feed();
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/RenderSystem.h"
 #include "engine/render/ScreenshotSchedule.h"
 #include "snackroll/CommandLine.h"
+#include "snackroll/InputScriptPlayer.h"
 
 namespace app {
 
@@ -18,8 +19,8 @@ namespace app {
 // both on the stepping clock). While open it is registered with the Application and, each
 // frame, starts the input frame and pumps the window's events (focus, pause and close become
 // Application::Focus, Pause and Quit), feeds the pointer to the UI and the immediate-mode GUI
-// (engine::PointerFeed; input injected into engine::Input before this frame start reaches them
-// too), renders the scene and the UI, presents, and takes the shots of
+// (engine::PointerFeed; the --script lines and input injected into engine::Input before this
+// frame start reach them too), renders the scene and the UI, presents, and takes the shots of
 // --screenshot-every. Finish writes --screenshot and prints --stats.
 class DisplaySession final : public engine::EngineSystem {
  public:
@@ -38,6 +39,9 @@ class DisplaySession final : public engine::EngineSystem {
 
   engine::RenderSystem& Renderer() { return *renderer_; }
   engine::Window* GetWindow() { return window_.get(); }
+  // Plays the lines inside each input frame from the next frame on.
+  void PlayScript(std::vector<ScriptLine> lines) { script_.emplace(std::move(lines)); }
+  const InputScriptPlayer* Script() const { return script_ ? &*script_ : nullptr; }
 
   void OnFrameStart() override;
   void OnFrameEnd() override;
@@ -56,6 +60,7 @@ class DisplaySession final : public engine::EngineSystem {
   std::unique_ptr<engine::Window> window_;
   std::unique_ptr<engine::RenderDevice> device_;
   std::unique_ptr<engine::RenderSystem> renderer_;
+  std::optional<InputScriptPlayer> script_;
   long long frames_ = 0;
   long long drawCalls_ = 0;
   long long triangles_ = 0;

@@ -7,6 +7,7 @@
 #include "snackroll/DataSession.h"
 #include "snackroll/GameRun.h"
 #include "snackroll/ProfileCommand.h"
+#include "snackroll/UiTreeCommand.h"
 
 namespace {
 
@@ -35,6 +36,9 @@ int main(int argc, char** argv) {
   if (parsed.commandLine.help) {
     std::fputs(app::HelpText().c_str(), stdout);
     return 0;
+  }
+  if (!parsed.commandLine.words.empty() && parsed.commandLine.words.front() == "ui") {
+    return app::RunUiTreeCommand(parsed.commandLine);
   }
   if (!parsed.commandLine.words.empty()) return RunWithData(parsed.commandLine);
   return app::RunGame(parsed.commandLine);

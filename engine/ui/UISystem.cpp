@@ -54,6 +54,20 @@ UIRect ScreenBounds(const glm::mat4& localToScreen, const UIRect& local) {
   return {low.x, low.y, high.x - low.x, high.y - low.y};
 }
 
+glm::mat4 ScreenFromWorld(const UICanvas& canvas) {
+  const glm::vec2 centre{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
+  const glm::mat4 screenFromCanvas =
+      glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(centre, 0.0f)), glm::vec3(canvas.Scale()));
+  return screenFromCanvas * canvas.GetObject().GetTransform().WorldToLocalMatrix();
+}
+
+const UICanvas* CanvasAbove(const Object& object) {
+  for (const Transform* at = &object.GetTransform(); at != nullptr; at = at->Parent()) {
+    if (const UICanvas* canvas = at->GetObject().GetComponent<UICanvas>()) return canvas;
+  }
+  return nullptr;
+}
+
 }  // namespace
 
 UISystem& UISystem::Get() {
@@ -86,11 +100,8 @@ void UISystem::Layout() {
 
 void UISystem::Collect(Object& object, Context context) {
   if (const UICanvas* canvas = object.GetComponent<UICanvas>(); canvas != nullptr && canvas->Enabled()) {
-    const glm::vec2 centre{Screen::Width() * 0.5f, Screen::Height() * 0.5f};
-    const glm::mat4 screenFromCanvas =
-        glm::scale(glm::translate(glm::mat4(1.0f), glm::vec3(centre, 0.0f)), glm::vec3(canvas->Scale()));
     context.canvas = canvas;
-    context.screenFromWorld = screenFromCanvas * object.GetTransform().WorldToLocalMatrix();
+    context.screenFromWorld = ScreenFromWorld(*canvas);
     context.parentRect = canvas->VisibleRect();
   }
   UIWidget* widget = object.GetComponent<UIWidget>();
@@ -137,6 +148,13 @@ const UISystem::Placed* UISystem::PlacedAt(glm::vec2 screenPixels) const {
 UIWidget* UISystem::HitTest(glm::vec2 screenPixels) const {
   const Placed* placed = PlacedAt(screenPixels);
   return placed != nullptr ? placed->widget : nullptr;
+}
+
+std::optional<UIRect> UISystem::ScreenRectOf(const UIWidget& widget) {
+  const UICanvas* canvas = CanvasAbove(widget.GetObject());
+  if (canvas == nullptr) return std::nullopt;
+  const glm::mat4 localToScreen = ScreenFromWorld(*canvas) * widget.GetObject().GetTransform().LocalToWorldMatrix();
+  return ScreenBounds(localToScreen, widget.LocalRect());
 }
 
 void UISystem::OnFrameStart() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <vector>
 
 #include "engine/core/EngineSystem.h"
@@ -34,6 +35,9 @@ class UISystem : public EngineSystem {
   const UIDrawList& BuildDrawList();
   // The topmost visible widget taking input under the screen point, after the last layout.
   UIWidget* HitTest(glm::vec2 screenPixels) const;
+  // The widget's bounds in screen pixels as its transforms stand now, drawn or hidden; nothing
+  // when no canvas is above it. Anchored sizes are those of the last layout.
+  static std::optional<UIRect> ScreenRectOf(const UIWidget& widget);
 
   void OnFrameStart() override;
   void OnAfterUpdate() override;

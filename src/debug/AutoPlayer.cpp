@@ -161,7 +161,7 @@ void AutoPlayer::OnFrameEnd() {
   if (!ended_ && manager_->state == GameManager::State::Ending) NoteEnd();
   if (ended_ && manager_->ResultUI && manager_->ResultUI->ActiveSelf()) {
     finished_ = true;
-    engine::Application::Quit();
+    if (quitAtResult_) engine::Application::Quit();
   }
 }
 

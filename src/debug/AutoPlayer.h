@@ -20,6 +20,9 @@ class Player;
 // so each frame's input has turned before it presses.
 class AutoPlayer : public engine::EngineSystem {
  public:
+  // A script that goes on past the run keeps the program running at the result screen.
+  explicit AutoPlayer(bool quitAtResult = true) : quitAtResult_(quitAtResult) {}
+
   void OnFrameStart() override;
   void OnFrameEnd() override;
 
@@ -41,6 +44,7 @@ class AutoPlayer : public engine::EngineSystem {
   CourseView view_;
   bool surveyed_ = false;
   bool tapped_ = false;
+  bool quitAtResult_;
   bool finished_ = false;
   bool ended_ = false;
   std::optional<glm::vec2> pointer_;  // where the finger is while it is down

@@ -1,0 +1,63 @@
+#include "snackroll/GameSession.h"
+
+#include <cstdio>
+#include <string>
+
+#include "app/MainManager.h"
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Files.h"
+#include "engine/scene/SceneManager.h"
+#include "sdk/channels/ost/standin/AdSimulation.h"
+#include "snackroll/AudioSetup.h"
+#include "snackroll/StopSignal.h"
+
+namespace app {
+namespace {
+
+constexpr unsigned kDefaultSeed = 1;
+
+GameSession::OpenResult Refuse(const std::string& message, int status = 2) {
+  std::fprintf(stderr, "snackroll: %s\n", message.c_str());
+  return {nullptr, status};
+}
+
+}  // namespace
+
+GameSession::OpenResult GameSession::Open(const CommandLine& line) {
+  if (!line.logFile.empty() && !engine::Log::ToFile(line.logFile)) {
+    return Refuse("cannot write the log file " + line.logFile);
+  }
+  // A missing display is refused before anything is written.
+  DisplaySession::OpenResult display = DisplaySession::Open(line);
+  if (!display.session) return Refuse(display.error, display.exitStatus);
+  std::string error;
+  std::unique_ptr<DataSession> data = DataSession::Open(line.dataDir, error);
+  if (!data) return Refuse(error);
+
+  // Before boot: the sound output cannot change once sources hold voices.
+  if (const std::string audioError = ConfigureAudio(line); !audioError.empty()) return Refuse(audioError);
+  if (line.ads) game::AdSimulation::SetOutcome(*line.ads);
+  engine::Random::Seed(line.seed.value_or(kDefaultSeed));
+  StopSignal::Install();
+  game::MainManager::RegisterCreateSelf();
+  std::unique_ptr<GameSession> session(new GameSession(std::move(display.session), std::move(data)));
+  engine::Application::Boot(session->display_->MakeClock(), true);
+  if (!engine::SceneManager::GetActiveScene().IsValid()) {
+    return Refuse("the start-up scene could not be loaded (see the log)");
+  }
+  return {std::move(session), 0};
+}
+
+GameSession::~GameSession() { engine::Application::Shutdown(); }
+
+int GameSession::Finish() {
+  engine::Application::Quit();
+  engine::Application::Run(0);  // no more frames: only the quit notifications
+  const int status = display_->Finish();
+  engine::Files::FinishWrites();
+  return status;
+}
+
+}  // namespace app

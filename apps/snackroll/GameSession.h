@@ -1,0 +1,35 @@
+#pragma once
+#include <memory>
+
+#include "snackroll/CommandLine.h"
+#include "snackroll/DataSession.h"
+#include "snackroll/DisplaySession.h"
+
+namespace app {
+
+// The game booted as the program plays it: the display (first, so it starts each frame's input
+// before any other system runs), the data folder, the sound output, the advert outcome, the seed
+// and the start-up scene. Shuts the engine down when it goes.
+class GameSession {
+ public:
+  struct OpenResult {
+    std::unique_ptr<GameSession> session;
+    int exitStatus = 0;  // when there is no session; the reason is already on stderr
+  };
+  static OpenResult Open(const CommandLine& line);
+  ~GameSession();
+
+  DisplaySession& Display() { return *display_; }
+  // After the last frame: the quit notifications, the screenshot and the pending file writes.
+  // Returns the display's exit status.
+  int Finish();
+
+ private:
+  GameSession(std::unique_ptr<DisplaySession> display, std::unique_ptr<DataSession> data)
+      : display_(std::move(display)), data_(std::move(data)) {}
+
+  std::unique_ptr<DisplaySession> display_;
+  std::unique_ptr<DataSession> data_;
+};
+
+}  // namespace app

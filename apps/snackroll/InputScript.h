@@ -1,0 +1,36 @@
+#pragma once
+#include <istream>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace app {
+
+enum class ScriptAction { Down, Move, Up, TapWidget };
+
+// One line of a --script file. Without a time, the line waits for its widget to be visible.
+struct ScriptLine {
+  int number = 0;  // in the file, from 1
+  std::optional<double> time;  // game seconds
+  ScriptAction action = ScriptAction::Down;
+  glm::vec2 position{0.0f};  // screen pixels, origin bottom-left (down, move, up)
+  std::string widgetPath;  // tap_widget
+};
+
+// Scripted pointer input, one JSON object a line:
+//   {"t": 1.5, "down": [x, y]}  {"t": 1.6, "move": [x, y]}  {"t": 1.7, "up": [x, y]}
+//   {"t": 2.0, "tap_widget": "Canvas/Title/Start"}  {"tap_widget": "Canvas/Result/Next"}
+// Blank lines are skipped.
+class InputScript {
+ public:
+  struct ParseResult {
+    std::vector<ScriptLine> lines;
+    std::string error;  // "NAME line N: why", empty when every line is sound
+  };
+  static ParseResult Parse(std::istream& in, const std::string& name);
+  static ParseResult Load(const std::string& path);
+};
+
+}  // namespace app
