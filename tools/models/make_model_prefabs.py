@@ -2,7 +2,7 @@
 """Writes the food and character model prefabs under assets/Prefabs.
 
 The names come from src/app/Define.h, so the prefabs always match the tables the game loads
-them by. Each prefab keeps its look in one child, "Model", which the art pass fills in.
+them by. Each prefab keeps its look in one child, "Model", which nests the look from Prefabs/Models.
 Run from anywhere: tools/models/make_model_prefabs.py
 """
 import json
@@ -21,12 +21,14 @@ def names_of(table):
 
 
 def food(name):
-    return {"name": name, "children": [{"name": "Model"}]}
+    return {"name": name, "children": [{"prefab": "Prefabs/Models/Foods/" + name, "name": "Model"}]}
 
 
 def character(name):
     # The animator takes the run's triggers ("new_run", "fly", ...) for the model's poses.
-    return {"name": name, "components": [{"type": "ModelAnimator"}], "children": [{"name": "Model"}]}
+    # The model stands on its feet; centred on the ball it rolls with it.
+    model = {"prefab": "Prefabs/Models/Chara/" + name, "name": "Model", "position": [0, -0.5, 0]}
+    return {"name": name, "components": [{"type": "ModelAnimator"}], "children": [model]}
 
 
 def ragdoll(name):
@@ -39,7 +41,7 @@ def ragdoll(name):
                 {"type": "Rigidbody", "mass": 1.0},
                 {"type": "CapsuleCollider", "radius": 0.25, "height": 0.9, "direction": 1},
             ],
-            "children": [{"name": "Model"}],
+            "children": [{"prefab": "Prefabs/Models/Chara/" + name + "_ragdoll", "name": "Model", "position": [0, -0.5, 0]}],
         }],
     }
 

@@ -54,7 +54,8 @@ TEST_F(CameraFollowTest, RigIsTheMainCameraFittedToTheScreen) {
   ASSERT_NE(camera, nullptr);
   EXPECT_EQ(camera->GetTransform().Parent(), &rig_->GetTransform());
   EXPECT_TRUE(camera->Orthographic());
-  EXPECT_NEAR(camera->OrthographicSize(), 0.5633803f * 6.65f / 0.5f, 1e-4f);  // 1000 x 2000
+  // The rig frames the whole course width: a basis of 20 units on the tall reference screen.
+  EXPECT_NEAR(camera->OrthographicSize(), 0.5633803f * 20.0f / 0.5f, 1e-4f);  // 1000 x 2000
   EXPECT_EQ(rig_->tweenRotation.Get(), camera->GetObject().GetComponent<RunTween>());
   EXPECT_FALSE(rig_->tweenRotation->IsPlaying());
 }
