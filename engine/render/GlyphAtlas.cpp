@@ -27,8 +27,10 @@ SDL_Surface* RenderGlyph(TTF_Font* font, char character) {
   return converted;
 }
 
-// Shelf packing: glyphs are all one line tall, so each shelf is a row of glyphs.
+// Shelf packing: each shelf is a row of glyphs. A shelf is as tall as the tallest glyph, which at
+// some sizes stands a pixel above the font's line height.
 int Pack(std::vector<RenderedGlyph>& glyphs, int lineHeight) {
+  for (const RenderedGlyph& glyph : glyphs) lineHeight = std::max(lineHeight, glyph.surface->h);
   int x = 0;
   int y = 0;
   for (RenderedGlyph& glyph : glyphs) {

@@ -1,0 +1,53 @@
+#include "run/GameButtonSkip.h"
+
+#include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FieldVisitor.h"
+#include "meta/NewResultManager.h"
+#include "meta/ScreenActions.h"
+#include "profile/UserData.h"
+#include "run/GameManager.h"
+
+namespace game {
+
+REGISTER_COMPONENT(GameButtonSkip);
+
+void GameButtonSkip::Visit(engine::FieldVisitor& visitor) { visitor.Field("resultManager", resultManager); }
+
+void GameButtonSkip::Start() {
+  RewardButtonAssistant::Start();
+  if (GameManager* run = GameManager::Instance()) {
+    engine::Ref<GameButtonSkip> self(this);
+    run->OnGameEnd.Add([self](bool isClear) {
+      if (self && isClear) self->GetObject().SetActive(false);
+    });
+  }
+}
+
+void GameButtonSkip::OnClick() {
+  RewardButtonAssistant::OnClick();
+  RequestRewardVideo("Skip", [this] { VideoAdCallBack(); });
+}
+
+void GameButtonSkip::OnVideoSuccess(bool isSuccess) {
+  if (isSuccess) VideoAdCallBack();
+}
+
+void GameButtonSkip::VideoAdCallBack() {
+  const GameManager* run = GameManager::Instance();
+  const bool bonus = run != nullptr && run->IsBonusStage();
+  const bool ended = run != nullptr && run->state == GameManager::State::Ending;
+  if (ended && (run->IsClear() || bonus)) return;
+  UserData::AdvanceStage(bonus);
+  if (bonus) return ScreenActions::ReloadGame();
+  // Unset, it is the result screen the run opens.
+  if (!resultManager && run != nullptr && run->ResultUI) resultManager = run->ResultUI->GetComponent<NewResultManager>();
+  NewResultManager* result = resultManager.Get();
+  if ((UserData::Stage() - 3) % 5 == 0 && UserData::IsUnlockedAllSpecialSkin() != 1 && result != nullptr &&
+      result->ShowSpecialSkin()) {
+    return;
+  }
+  if (UserData::KeyCount() >= 3 && result != nullptr && result->ShowChestRoom()) return;
+  ScreenActions::ReloadGame();
+}
+
+}  // namespace game

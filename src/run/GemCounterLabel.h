@@ -1,0 +1,13 @@
+#pragma once
+#include "engine/scene/Component.h"
+#include "run/RunScreens.h"
+
+namespace game {
+
+// The run's gem counter: writes the count into the first label of its group.
+class GemCounterLabel : public engine::Component, public CounterLabel {
+ public:
+  void SetText(const std::string& text) override;
+};
+
+}  // namespace game
