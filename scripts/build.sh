@@ -5,7 +5,8 @@ cd "$(dirname "$0")/.."
 flavour=${1:-release}
 case "$flavour" in
   release)  flags=(-DCMAKE_BUILD_TYPE=Release -DSNACKROLL_TESTS=OFF) ;;
-  sanitize) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNACKROLL_SANITIZE=ON) ;;
+  # Line tables are enough for the sanitizers' stack traces and compile much faster than full debug info.
+  sanitize) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNACKROLL_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG") ;;
   bench)    flags=(-DCMAKE_BUILD_TYPE=Release) ;;
   *) echo "unknown build flavour: $flavour (release, sanitize or bench)" >&2; exit 2 ;;
 esac
