@@ -54,12 +54,18 @@ Transform::Transform(Object& owner) : owner_(owner) {}
 Transform::~Transform() = default;
 
 glm::vec3 Transform::LocalEulerAngles() const { return EulerFromQuaternion(localRotation_); }
-void Transform::SetLocalEulerAngles(glm::vec3 degrees) { localRotation_ = QuaternionFromEuler(degrees); }
+void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(QuaternionFromEuler(degrees)); }
+
+void Transform::MarkWorldDirty() {
+  if (worldDirty_) return;
+  worldDirty_ = true;
+  for (const auto& child : children_) child->GetTransform().MarkWorldDirty();
+}
 
 glm::vec3 Transform::Position() const { return glm::vec3(LocalToWorldMatrix()[3]); }
 
 void Transform::SetPosition(glm::vec3 position) {
-  localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+  SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
 glm::quat Transform::Rotation() const {
@@ -68,7 +74,7 @@ glm::quat Transform::Rotation() const {
 
 void Transform::SetRotation(glm::quat rotation) {
   const glm::quat local = parent_ ? glm::inverse(parent_->Rotation()) * rotation : rotation;
-  localRotation_ = glm::normalize(local);
+  SetLocalRotation(local);
 }
 
 glm::vec3 Transform::EulerAngles() const { return EulerFromQuaternion(Rotation()); }
@@ -84,7 +90,11 @@ glm::mat4 Transform::LocalMatrix() const {
 }
 
 glm::mat4 Transform::LocalToWorldMatrix() const {
-  return parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+  if (worldDirty_) {
+    localToWorld_ = parent_ ? parent_->LocalToWorldMatrix() * LocalMatrix() : LocalMatrix();
+    worldDirty_ = false;
+  }
+  return localToWorld_;
 }
 
 glm::mat4 Transform::WorldToLocalMatrix() const { return glm::inverse(LocalToWorldMatrix()); }
@@ -138,7 +148,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
   if (worldPositionStays) {
     SetPosition(position);
     SetRotation(rotation);
-    localScale_ = parent_ ? SafeDivide(scale, parent_->LossyScale()) : scale;
+    SetLocalScale(parent_ ? SafeDivide(scale, parent_->LossyScale()) : scale);
   }
   owner_.RefreshActiveInHierarchy();
 }
@@ -178,6 +188,7 @@ Transform* Transform::Find(std::string_view path) const {
 void Transform::AdoptChild(std::unique_ptr<Object> child) {
   Transform& childTransform = child->GetTransform();
   childTransform.parent_ = this;
+  childTransform.MarkWorldDirty();
   child->SetResidenceInTree(owner_.GetResidence());
   children_.push_back(std::move(child));
 }
@@ -189,6 +200,7 @@ std::unique_ptr<Object> Transform::ReleaseChild(Object& child) {
   std::unique_ptr<Object> released = std::move(*at);
   children_.erase(at);
   released->GetTransform().parent_ = nullptr;
+  released->GetTransform().MarkWorldDirty();
   return released;
 }
 

@@ -26,13 +26,22 @@ class Transform : public Lifeline {
   Object& GetObject() const { return owner_; }
 
   glm::vec3 LocalPosition() const { return localPosition_; }
-  void SetLocalPosition(glm::vec3 position) { localPosition_ = position; }
+  void SetLocalPosition(glm::vec3 position) {
+    localPosition_ = position;
+    MarkWorldDirty();
+  }
   glm::quat LocalRotation() const { return localRotation_; }
-  void SetLocalRotation(glm::quat rotation) { localRotation_ = glm::normalize(rotation); }
+  void SetLocalRotation(glm::quat rotation) {
+    localRotation_ = glm::normalize(rotation);
+    MarkWorldDirty();
+  }
   glm::vec3 LocalEulerAngles() const;
   void SetLocalEulerAngles(glm::vec3 degrees);
   glm::vec3 LocalScale() const { return localScale_; }
-  void SetLocalScale(glm::vec3 scale) { localScale_ = scale; }
+  void SetLocalScale(glm::vec3 scale) {
+    localScale_ = scale;
+    MarkWorldDirty();
+  }
 
   glm::vec3 Position() const;
   void SetPosition(glm::vec3 position);
@@ -74,12 +83,18 @@ class Transform : public Lifeline {
   }
 
  private:
+  // A clean transform's ancestors are clean too, so marking can stop at the first dirty one.
+  void MarkWorldDirty();
+
   Object& owner_;
   Transform* parent_ = nullptr;
   std::vector<std::unique_ptr<Object>> children_;
   glm::vec3 localPosition_{0.0f};
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
+  // Renderers and physics ask for world placement far more often than objects move.
+  mutable glm::mat4 localToWorld_{1.0f};
+  mutable bool worldDirty_ = true;
 };
 
 glm::quat QuaternionFromEuler(glm::vec3 degrees);

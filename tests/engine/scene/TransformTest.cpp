@@ -60,6 +60,28 @@ TEST_F(TransformTest, SetParentKeepsWorldPlacementOrLocalValues) {
   ExpectNear(p.TransformDirection({0, 0, 1}), {1, 0, 0}, "direction ignores scale");
 }
 
+TEST_F(TransformTest, WorldPlacementFollowsEveryAncestorChangeAfterItWasRead) {
+  Transform& root = Object::Create("Root")->GetTransform();
+  Transform& middle = Object::Create("Middle")->GetTransform();
+  Transform& leaf = Object::Create("Leaf")->GetTransform();
+  middle.SetParent(&root, false);
+  leaf.SetParent(&middle, false);
+  leaf.SetLocalPosition({1, 0, 0});
+  ExpectNear(leaf.Position(), {1, 0, 0}, "before any move");
+
+  root.SetLocalPosition({0, 5, 0});
+  ExpectNear(leaf.Position(), {1, 5, 0}, "root moved");
+  middle.SetLocalScale({3, 3, 3});
+  ExpectNear(leaf.Position(), {3, 5, 0}, "middle scaled");
+  root.SetLocalEulerAngles({0, 90, 0});
+  ExpectNear(leaf.Position(), {0, 5, -3}, "root turned");
+
+  leaf.SetParent(nullptr, false);
+  ExpectNear(leaf.Position(), {1, 0, 0}, "detached keeps its local values");
+  leaf.SetParent(&middle, false);
+  ExpectNear(leaf.Position(), {0, 5, -3}, "re-attached");
+}
+
 TEST_F(TransformTest, FindFollowsPathsAndCyclesAreRefused) {
   Transform& root = Object::Create("Root")->GetTransform();
   Transform& rig = Object::Create("Rig")->GetTransform();
