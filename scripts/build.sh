@@ -7,8 +7,9 @@ case "$flavour" in
   # Warnings are errors in the test build; the optimised builds only report them, since g++ 12
   # raises false -Wrestrict alarms on std::string at -O3 and the game must always build.
   release)  flags=(-DCMAKE_BUILD_TYPE=Release -DSNACKROLL_TESTS=OFF -DSNACKROLL_WERROR=OFF) ;;
-  # Line tables are enough for the sanitizers' stack traces and compile much faster than full debug info.
-  sanitize) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNACKROLL_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O2 -g1 -DNDEBUG") ;;
+  # Line tables are enough for the sanitizers' stack traces, and -O1 compiles in about half the
+  # time of -O2 under the sanitizers, which keeps the whole test run short on a small machine.
+  sanitize) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNACKROLL_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG") ;;
   bench)    flags=(-DCMAKE_BUILD_TYPE=Release -DSNACKROLL_WERROR=OFF) ;;
   *) echo "unknown build flavour: $flavour (release, sanitize or bench)" >&2; exit 2 ;;
 esac

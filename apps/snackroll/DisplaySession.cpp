@@ -42,7 +42,8 @@ DisplaySession::DisplaySession(const CommandLine& line, std::unique_ptr<engine::
       printStats_(line.stats),
       window_(std::move(window)),
       device_(std::move(device)),
-      renderer_(std::make_unique<engine::RenderSystem>(*device_)) {
+      // Headless runs draw nothing, so gathering the scene each frame would only cost time.
+      renderer_(window_ ? std::make_unique<engine::RenderSystem>(*device_) : nullptr) {
   if (line.screenshotEvery) schedule_.emplace(line.screenshotEvery->seconds, line.screenshotEvery->folder);
   if (window_) {
     window_->FocusChanged.Add([](bool focused) { engine::Application::Focus(focused); });
@@ -52,11 +53,11 @@ DisplaySession::DisplaySession(const CommandLine& line, std::unique_ptr<engine::
   // The input frame must turn before anything reads or injects pointer events, and the frame is
   // presented only after the render system has drawn it: this system first, the renderer next.
   engine::Application::AddSystem(*this);
-  engine::Application::AddSystem(*renderer_);
+  if (renderer_) engine::Application::AddSystem(*renderer_);
 }
 
 DisplaySession::~DisplaySession() {
-  engine::Application::RemoveSystem(*renderer_);
+  if (renderer_) engine::Application::RemoveSystem(*renderer_);
   engine::Application::RemoveSystem(*this);
 }
 

@@ -20,7 +20,7 @@ namespace app {
 // frame, starts the input frame and pumps the window's events (focus, pause and close become
 // Application::Focus, Pause and Quit), feeds the pointer to the UI and the immediate-mode GUI
 // (engine::PointerFeed; the --script lines and input injected into engine::Input before this
-// frame start reach them too), renders the scene and the UI, presents, and takes the shots of
+// frame start reach them too), renders the scene and the UI (not when headless), presents, and takes the shots of
 // --screenshot-every. Finish writes --screenshot and prints --stats.
 class DisplaySession final : public engine::EngineSystem {
  public:
@@ -37,7 +37,6 @@ class DisplaySession final : public engine::EngineSystem {
   // not be written.
   int Finish();
 
-  engine::RenderSystem& Renderer() { return *renderer_; }
   engine::Window* GetWindow() { return window_.get(); }
   // Plays the lines inside each input frame from the next frame on.
   void PlayScript(std::vector<ScriptLine> lines) { script_.emplace(std::move(lines)); }

@@ -5,6 +5,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/Screen.h"
+#include "engine/render/LiveComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
 
@@ -13,6 +14,9 @@ namespace engine {
 REGISTER_COMPONENT(UICanvas);
 
 void UICanvas::Visit(FieldVisitor& visitor) { visitor.Field("virtualSize", virtualSize_); }
+
+void UICanvas::OnEnable() { LiveComponents<UICanvas>::Add(*this); }
+void UICanvas::OnDisable() { LiveComponents<UICanvas>::Remove(*this); }
 
 float UICanvas::FitScale(glm::vec2 screenPixels, glm::vec2 virtualSize) {
   if (virtualSize.x <= 0.0f || virtualSize.y <= 0.0f) return 1.0f;

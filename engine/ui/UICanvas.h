@@ -13,6 +13,8 @@ namespace engine {
 class UICanvas : public Component {
  public:
   void Visit(FieldVisitor& visitor) override;
+  void OnEnable() override;
+  void OnDisable() override;
 
   // Screen pixels per canvas unit.
   float Scale() const;

@@ -9,6 +9,7 @@
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/LiveComponents.h"
 #include "engine/scene/World.h"
 #include "engine/ui/PathTween.h"
 #include "engine/ui/UICanvas.h"
@@ -68,6 +69,47 @@ const UICanvas* CanvasAbove(const Object& object) {
   return nullptr;
 }
 
+bool UnderEnabledCanvas(const Object& object) {
+  for (const Transform* at = object.GetTransform().Parent(); at != nullptr; at = at->Parent()) {
+    if (const UICanvas* canvas = at->GetObject().GetComponent<UICanvas>(); canvas && canvas->Enabled()) return true;
+  }
+  return false;
+}
+
+std::size_t DepthInScene(const Transform& transform) {
+  std::size_t depth = 0;
+  for (const Transform* at = transform.Parent(); at != nullptr; at = at->Parent()) ++depth;
+  return depth;
+}
+
+std::size_t RootIndex(const Transform& root) {
+  const auto& roots = World::Get().Roots();
+  for (std::size_t i = 0; i < roots.size(); ++i) {
+    if (&roots[i]->GetTransform() == &root) return i;
+  }
+  return roots.size();
+}
+
+// Whether a comes before b in a depth-first walk of the scene, without building paths.
+bool ComesFirstInScene(const Transform* a, const Transform* b) {
+  std::size_t depthA = DepthInScene(*a);
+  std::size_t depthB = DepthInScene(*b);
+  for (; depthA > depthB; --depthA) {
+    if (a->Parent() == b) return false;
+    a = a->Parent();
+  }
+  for (; depthB > depthA; --depthB) {
+    if (b->Parent() == a) return true;
+    b = b->Parent();
+  }
+  while (a->Parent() != b->Parent()) {
+    a = a->Parent();
+    b = b->Parent();
+  }
+  if (a == b) return false;
+  return a->Parent() != nullptr ? a->SiblingIndex() < b->SiblingIndex() : RootIndex(*a) < RootIndex(*b);
+}
+
 }  // namespace
 
 UISystem& UISystem::Get() {
@@ -91,8 +133,16 @@ void UISystem::Reset() {
 void UISystem::Layout() {
   placed_.clear();
   const UIRect screen{0.0f, 0.0f, static_cast<float>(Screen::Width()), static_cast<float>(Screen::Height())};
-  for (const auto& root : World::Get().Roots()) {
-    if (root->ActiveInHierarchy()) Collect(*root, Context{nullptr, glm::mat4(1.0f), {}, 1.0f, screen});
+  // Walking from the canvases, not the whole scene, keeps layout cheap beside a big course.
+  topCanvases_.clear();
+  for (UICanvas* canvas : LiveComponents<UICanvas>::All()) {
+    if (!UnderEnabledCanvas(canvas->GetObject())) topCanvases_.push_back(canvas);
+  }
+  std::sort(topCanvases_.begin(), topCanvases_.end(), [](const UICanvas* a, const UICanvas* b) {
+    return ComesFirstInScene(&a->GetObject().GetTransform(), &b->GetObject().GetTransform());
+  });
+  for (const UICanvas* canvas : topCanvases_) {
+    Collect(canvas->GetObject(), Context{nullptr, glm::mat4(1.0f), {}, 1.0f, screen});
   }
   std::stable_sort(placed_.begin(), placed_.end(),
                    [](const Placed& a, const Placed& b) { return a.widget->Depth() < b.widget->Depth(); });

@@ -69,6 +69,7 @@ class UISystem : public EngineSystem {
 
   std::vector<UIPointerEvent> pending_;
   std::vector<Placed> placed_;
+  std::vector<const UICanvas*> topCanvases_;
   UIDrawList drawList_;
   bool down_ = false;
   bool dragging_ = false;
