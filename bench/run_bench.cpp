@@ -1,12 +1,11 @@
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <memory>
-#include <new>
 
 #include "app/MainManager.h"
+#include "debug/AutoPlayer.h"
 #include "engine/core/Application.h"
+#include "engine/core/EngineSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/SteppingClock.h"
 #include "engine/platform/Input.h"
@@ -15,29 +14,43 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
+#include "engine/scene/SceneManager.h"
+#include "engine/scene/SceneObjects.h"
 #include "profile/UserData.h"
 #include "run/GameManager.h"
 #include "run/Player.h"
-
-// Counts every allocation of the process, so the benchmark shows what a run's frame costs the heap.
-namespace {
-std::atomic<long long> allocations{0};
-}
-
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size ? size : 1)) return memory;
-  throw std::bad_alloc();
-}
-// The library's temporary buffers come through the nothrow form; it must pair with the free above.
-[[gnu::noinline]] void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  ++allocations;
-  return std::malloc(size ? size : 1);
-}
-[[gnu::noinline]] void operator delete(void* memory) noexcept { std::free(memory); }
-[[gnu::noinline]] void operator delete(void* memory, std::size_t) noexcept { std::free(memory); }
+#include "support/AllocationCounter.h"
 
 namespace {
+
+constexpr int kEngineFrames = 600;
+
+// The engine booted headless with a fresh profile and the persistent managers, nothing else.
+void BootEngine() {
+  engine::Prefs::Use(std::make_unique<engine::MemoryPrefsBackend>());
+  game::UserData::ForgetCachedValues();
+  engine::Input::Reset();
+  engine::Random::Seed(1);
+  engine::Application::Boot(std::make_unique<engine::SteppingClock>(), false);
+  engine::Screen::SetSize(1000, 2000);
+  game::MainManager::CreateSelf();
+}
+
+// What the engine's own frame loop allocates per frame, on the empty world just booted.
+double EngineAllocationsPerFrame() {
+  for (int frame = 0; frame < 60; ++frame) engine::Application::RunFrame();  // first frames warm up
+  const long long before = bench_support::Allocations();
+  for (int frame = 0; frame < kEngineFrames; ++frame) engine::Application::RunFrame();
+  return static_cast<double>(bench_support::Allocations() - before) / kEngineFrames;
+}
+
+void ReportAllocations(benchmark::State& state, long long allocations, long long frames, double engine) {
+  const double perFrame = frames > 0 ? static_cast<double>(allocations) / static_cast<double>(frames) : 0.0;
+  state.counters["engine_allocations_per_frame"] = engine;
+  state.counters["allocations_per_frame"] = perFrame;
+  // The run's share over the engine's own frame loop.
+  state.counters["run_allocations_per_frame"] = perFrame - engine;
+}
 
 engine::Object* Place(const char* path, glm::vec3 at) {
   engine::Object* placed = engine::Instantiate(*engine::Resources::Load<engine::Object>(path));
@@ -47,16 +60,13 @@ engine::Object* Place(const char* path, glm::vec3 at) {
 
 // A run in progress on a long floor lined with gems: the ball rolls, steers, holds the magnet,
 // and every frame a bite and a hit replay pooled effects. With `shrinking` the ball also shrinks
-// on its own as in normal play; without it (the test course) its size holds still.
+// on its own as in normal play, so the physics layer resizes its shape every step; without it
+// (the test course) its size holds still.
 class RunningCourse {
  public:
   explicit RunningCourse(bool shrinking) {
-    engine::Prefs::Use(std::make_unique<engine::MemoryPrefsBackend>());
-    engine::Random::Seed(1);
-    engine::Application::Boot(std::make_unique<engine::SteppingClock>(), false);
-    engine::Screen::SetSize(1000, 2000);
-    game::MainManager::CreateSelf();
-    engineAllocationsPerFrame_ = CountPerFrame([] { engine::Application::RunFrame(); });
+    BootEngine();
+    engineAllocationsPerFrame_ = EngineAllocationsPerFrame();
     game::UserData::SetItemTime(1.0e6f);
     engine::Object* holder = engine::Object::Create("GameManager");
     holder->SetActive(false);
@@ -79,7 +89,6 @@ class RunningCourse {
   RunningCourse(const RunningCourse&) = delete;
   RunningCourse& operator=(const RunningCourse&) = delete;
 
-  // What the engine's own frame loop allocates, measured on the empty world before the run.
   double EngineAllocationsPerFrame() const { return engineAllocationsPerFrame_; }
 
   void Frame() {
@@ -96,24 +105,14 @@ class RunningCourse {
   game::Player* player_ = nullptr;
   float swing_ = 30.0f;
   double engineAllocationsPerFrame_ = 0.0;
-
-  template <typename Step>
-  static double CountPerFrame(Step step) {
-    constexpr int kFrames = 600;
-    const long long before = allocations.load();
-    for (int frame = 0; frame < kFrames; ++frame) step();
-    return static_cast<double>(allocations.load() - before) / kFrames;
-  }
 };
 
 void RunFrames(benchmark::State& state, bool shrinking) {
   RunningCourse course(shrinking);
-  const long long before = allocations.load();
+  const long long before = bench_support::Allocations();
   for (auto _ : state) course.Frame();
-  const double perFrame = static_cast<double>(allocations.load() - before) / static_cast<double>(state.iterations());
-  state.counters["allocations_per_frame"] = perFrame;
-  // The run's share over the engine's own frame loop.
-  state.counters["run_allocations_per_frame"] = perFrame - course.EngineAllocationsPerFrame();
+  ReportAllocations(state, bench_support::Allocations() - before, static_cast<long long>(state.iterations()),
+                    course.EngineAllocationsPerFrame());
   state.SetItemsProcessed(state.iterations());
 }
 
@@ -121,8 +120,80 @@ void RunFrames(benchmark::State& state, bool shrinking) {
 void BM_RunFrame(benchmark::State& state) { RunFrames(state, false); }
 BENCHMARK(BM_RunFrame)->Unit(benchmark::kMicrosecond)->Iterations(1500);
 
-// Normal play: every size change also makes the physics layer rebuild the ball's shape.
+// Normal play: the ball shrinks every frame and its collider follows.
 void BM_RunFrameShrinking(benchmark::State& state) { RunFrames(state, true); }
 BENCHMARK(BM_RunFrameShrinking)->Unit(benchmark::kMicrosecond)->Iterations(1500);
+
+// The bot's own frame work, left out of the count: it stands in for the player's finger.
+class UncountedBot : public engine::EngineSystem {
+ public:
+  void OnFrameStart() override { Uncounted([this] { bot_.OnFrameStart(); }); }
+  void OnFrameEnd() override { Uncounted([this] { bot_.OnFrameEnd(); }); }
+  const game::AutoPlayer& Bot() const { return bot_; }
+  long long Excluded() const { return excluded_; }
+
+ private:
+  template <typename Work>
+  void Uncounted(Work work) {
+    const long long before = bench_support::Allocations();
+    work();
+    excluded_ += bench_support::Allocations() - before;
+  }
+
+  game::AutoPlayer bot_{false};
+  long long excluded_ = 0;
+};
+
+// The headless program's input frame: presses and releases last one frame.
+class InputFrame : public engine::EngineSystem {
+ public:
+  void OnFrameStart() override { engine::Input::NextFrame(); }
+};
+
+// What one real stage's run costs the heap per frame, in the "Game" scene with the bot
+// steering: measured from 1.5 s after the start (the start hold and the first bite, hit and
+// gem, which make the effect pools and the ball's size tween) to the end of the run. Stage 3
+// holds food, gems, a block, rails and a magnet along the way.
+void BM_StageRunFrame(benchmark::State& state) {
+  constexpr int kStage = 3;
+  constexpr long kFrameCap = 60 * 120;
+  for (auto _ : state) {
+    BootEngine();
+    const double engineFrame = EngineAllocationsPerFrame();
+    InputFrame input;
+    UncountedBot bot;
+    engine::Application::AddSystem(input);
+    engine::Application::AddSystem(bot);
+    game::MainManager::Instance()->DebugLevelIndex = kStage;
+    engine::SceneManager::LoadSceneNow("Game");
+    auto* manager = engine::FindObjectOfType<game::GameManager>();
+    auto* player = engine::FindObjectOfType<game::Player>();
+    long frame = 0;
+    for (; frame < kFrameCap && manager->state != game::GameManager::State::Playing; ++frame) {
+      engine::Application::RunFrame();
+    }
+    for (int warm = 0; warm < 90; ++warm, ++frame) engine::Application::RunFrame();
+    const long long before = bench_support::Allocations();
+    const long long excludedBefore = bot.Excluded();
+    long long measured = 0;
+    bool magnet = false;
+    for (; frame < kFrameCap && manager->state == game::GameManager::State::Playing; ++frame, ++measured) {
+      engine::Application::RunFrame();
+      magnet = magnet || player->HaveManget();
+    }
+    const long long allocations = bench_support::Allocations() - before - (bot.Excluded() - excludedBefore);
+    ReportAllocations(state, allocations, measured, engineFrame);
+    state.counters["frames"] = static_cast<double>(measured);
+    state.counters["food"] = manager->_score();
+    state.counters["gems"] = manager->_coin();
+    state.counters["magnet"] = magnet ? 1.0 : 0.0;
+    state.counters["cleared"] = manager->IsClear() ? 1.0 : 0.0;
+    engine::Application::RemoveSystem(bot);
+    engine::Application::RemoveSystem(input);
+    engine::Input::Reset();
+    engine::Application::Shutdown();
+  }
+}
+BENCHMARK(BM_StageRunFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

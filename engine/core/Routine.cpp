@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "engine/core/Log.h"
+#include "engine/core/RoutineFramePool.h"
 #include "engine/core/RoutineScheduler.h"
 
 namespace engine {
@@ -19,6 +20,12 @@ std::coroutine_handle<> Routine::NestedAwaiter::await_suspend(Handle parent) noe
   child.promise().continuation = parent;
   child.promise().task = parent.promise().task;
   return child;
+}
+
+void* Routine::promise_type::operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+
+void Routine::promise_type::operator delete(void* frame, std::size_t size) noexcept {
+  RoutineFramePool::Release(frame, size);
 }
 
 void Routine::promise_type::unhandled_exception() {

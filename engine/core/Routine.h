@@ -1,5 +1,6 @@
 #pragma once
 #include <coroutine>
+#include <cstddef>
 #include <utility>
 
 namespace engine {
@@ -35,6 +36,9 @@ class Routine {
     FinalAwaiter final_suspend() const noexcept { return {}; }
     void return_void() const noexcept {}
     void unhandled_exception();
+    // Frames come from RoutineFramePool, so starting a routine in a warm frame loop allocates nothing.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
   };
 
   struct NestedAwaiter {

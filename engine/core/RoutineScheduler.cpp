@@ -13,12 +13,23 @@ constexpr double kTimeTolerance = 1e-6;
 
 struct SchedulerState {
   std::vector<std::unique_ptr<RoutineTask>> tasks;
+  // Tasks of ended routines, kept for the next start so a warm frame loop allocates none.
+  std::vector<std::unique_ptr<RoutineTask>> spareTasks;
   std::uint64_t lastId = 0;
 };
 
 SchedulerState& State() {
   static SchedulerState state;
   return state;
+}
+
+std::unique_ptr<RoutineTask> NewTask() {
+  auto& spare = State().spareTasks;
+  if (spare.empty()) return std::make_unique<RoutineTask>();
+  std::unique_ptr<RoutineTask> task = std::move(spare.back());
+  spare.pop_back();
+  *task = RoutineTask{};
+  return task;
 }
 
 bool Ended(const RoutineTask& task) { return task.finished || task.stopped; }
@@ -51,7 +62,7 @@ RoutineHandle RoutineScheduler::Start(RoutineOwner& owner, Routine routine) {
     Log::Error("Routine: StartRoutine needs a routine that was never started");
     return {};
   }
-  auto task = std::make_unique<RoutineTask>();
+  std::unique_ptr<RoutineTask> task = NewTask();
   task->id = ++State().lastId;
   task->owner = &owner;
   task->resumePoint = routine.GetHandle();
@@ -147,7 +158,17 @@ void RoutineScheduler::Suspend(Routine::Handle at, RoutineWait wait, double seco
 }
 
 void RoutineScheduler::RemoveEnded() {
-  std::erase_if(State().tasks, [](const auto& task) { return Ended(*task) && !task->running; });
+  auto& tasks = State().tasks;
+  std::size_t kept = 0;
+  for (auto& task : tasks) {
+    if (Ended(*task) && !task->running) {
+      task->routine = Routine();  // the frame ends now, as it always did, not at the task's reuse
+      State().spareTasks.push_back(std::move(task));
+    } else {
+      tasks[kept++] = std::move(task);
+    }
+  }
+  tasks.resize(kept);
 }
 
 }  // namespace engine

@@ -63,6 +63,8 @@ struct PhysicsWorld::Impl {
   std::uint32_t lastCollider = 0;
   ContactTracker contacts;
   mutable std::vector<const ColliderRecord*> overlapScratch;
+  // The broadphase's own box query allocates its traversal stack on every call; this one is kept.
+  mutable btNodeStack broadphaseStack;
 
   Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
@@ -94,6 +96,17 @@ struct PhysicsWorld::Impl {
     if (body.rigid->isInWorld()) world.removeRigidBody(body.rigid.get());
   }
 
+  // Every broadphase proxy whose box meets the query box, from both of the broadphase's trees.
+  void VisitBroadphase(const glm::vec3& min, const glm::vec3& max, btBroadphaseAabbCallback& callback) const {
+    struct ProxyVisitor : btDbvt::ICollide {
+      explicit ProxyVisitor(btBroadphaseAabbCallback& target) : target(target) {}
+      void Process(const btDbvtNode* leaf) override { target.process(static_cast<btBroadphaseProxy*>(leaf->data)); }
+      btBroadphaseAabbCallback& target;
+    } visitor(callback);
+    const btDbvtVolume bounds = btDbvtVolume::FromMM(ToBullet(min), ToBullet(max));
+    for (const btDbvt& tree : broadphase.m_sets) tree.collideTVNoStackAlloc(tree.m_root, bounds, broadphaseStack, visitor);
+  }
+
   // Static colliders and triggers are Bullet objects of their own.
   void PlaceOwnObject(ColliderRecord& collider, int flags) {
     if (!collider.object) {
@@ -114,8 +127,36 @@ struct PhysicsWorld::Impl {
     }
     RemoveObject(collider);
     if (!collider.desc.enabled) return;
-    collider.bulletShape = MakeBulletShape(collider.scaled);
+    BuildShape(collider);
     PlaceOwnObject(collider, btCollisionObject::CF_STATIC_OBJECT);
+  }
+
+  static void BuildShape(ColliderRecord& collider) {
+    collider.bulletShape = MakeBulletShape(collider.scaled);
+    collider.built = collider.scaled;
+  }
+
+  // A new size for a collider already in the world, without taking anything out of it. False
+  // when the shape cannot follow; the caller then refreshes the collider.
+  bool Resize(ColliderRecord& collider) {
+    if (!collider.desc.enabled || !collider.bulletShape) return false;
+    if (!ResizeBulletShape(*collider.bulletShape, collider.built, collider.scaled)) return false;
+    if (collider.body != nullptr && !collider.desc.isTrigger) return ResizeInBody(collider, *collider.body);
+    if (!collider.object || collider.object->getBroadphaseHandle() == nullptr) return false;
+    collider.object->setWorldTransform(ToBullet(Compose(ColliderFrame(collider), CenterOffset(collider))));
+    world.updateSingleAabb(collider.object.get());
+    return true;
+  }
+
+  // The centre offset scales too; the compound's bounds and the body's inertia follow the size.
+  bool ResizeInBody(ColliderRecord& collider, BodyRecord& body) {
+    const auto child = std::find(body.compoundChildren.begin(), body.compoundChildren.end(), &collider);
+    if (child == body.compoundChildren.end()) return false;
+    const int index = static_cast<int>(child - body.compoundChildren.begin());
+    body.compound->updateChildTransform(index, ToBullet(Compose(collider.desc.pose, CenterOffset(collider))), true);
+    ApplyMass(body, *body.compound);
+    world.updateSingleAabb(body.rigid.get());
+    return true;
   }
 
   void RebuildBody(BodyRecord& body) {
@@ -125,7 +166,7 @@ struct PhysicsWorld::Impl {
     for (ColliderRecord* collider : body.colliders) {
       RemoveObject(*collider);
       if (!collider->desc.enabled) continue;
-      collider->bulletShape = MakeBulletShape(collider->scaled);
+      BuildShape(*collider);
       if (collider->desc.isTrigger) continue;
       collider->object.reset();
       body.compound->addChildShape(ToBullet(Compose(collider->desc.pose, CenterOffset(*collider))),
@@ -390,7 +431,7 @@ void PhysicsWorld::SetColliderScale(ColliderHandle handle, const glm::vec3& scal
   if (collider.desc.scale == scale) return;
   collider.scaled = ScaledShape::From(collider.desc.shape, scale);
   collider.desc.scale = scale;
-  impl_->Refresh(collider);
+  if (!impl_->Resize(collider)) impl_->Refresh(collider);
 }
 
 void PhysicsWorld::SetColliderPose(ColliderHandle handle, const PhysicsPose& pose) {
@@ -432,7 +473,7 @@ std::size_t PhysicsWorld::OverlapSphere(const glm::vec3& center, float radius, s
   auto& found = impl_->overlapScratch;
   found.clear();
   OverlapCollector collector(center, radius, layerMask, found);
-  impl_->broadphase.aabbTest(ToBullet(center - glm::vec3(radius)), ToBullet(center + glm::vec3(radius)), collector);
+  impl_->VisitBroadphase(center - glm::vec3(radius), center + glm::vec3(radius), collector);
   std::sort(found.begin(), found.end(),
             [](const ColliderRecord* a, const ColliderRecord* b) { return a->handle < b->handle; });
   for (const ColliderRecord* collider : found) userIds.push_back(collider->desc.userId);

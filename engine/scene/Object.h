@@ -62,10 +62,14 @@ class Object : public Lifeline {
   template <typename T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> matches;
-    for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
-    }
+    AppendComponents(matches);
     return matches;
+  }
+  // The same into the caller's list (emptied first), whose capacity a frame loop reuses.
+  template <typename T>
+  void GetComponents(std::vector<T*>& matches) const {
+    matches.clear();
+    AppendComponents(matches);
   }
   // This object first, then its descendants depth first; inactive ones only when asked.
   template <typename T>
@@ -82,6 +86,12 @@ class Object : public Lifeline {
     std::vector<T*> matches;
     CollectInChildren(matches, includeInactive);
     return matches;
+  }
+  // The same into the caller's list (emptied first), whose capacity a frame loop reuses.
+  template <typename T>
+  void GetComponentsInChildren(std::vector<T*>& matches, bool includeInactive = false) const {
+    matches.clear();
+    CollectInChildren(matches, includeInactive);
   }
   // This object first, then its ancestors.
   template <typename T>
@@ -102,9 +112,15 @@ class Object : public Lifeline {
  private:
   Object(std::string name, Residence residence);
   template <typename T>
+  void AppendComponents(std::vector<T*>& matches) const {
+    for (const auto& component : components_) {
+      if (auto* match = dynamic_cast<T*>(component.get())) matches.push_back(match);
+    }
+  }
+  template <typename T>
   void CollectInChildren(std::vector<T*>& matches, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
-    for (T* own : GetComponents<T>()) matches.push_back(own);
+    AppendComponents(matches);
     for (const auto& child : transform_.Children()) child->CollectInChildren(matches, includeInactive);
   }
 

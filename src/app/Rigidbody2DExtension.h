@@ -1,17 +1,11 @@
 #pragma once
-
-namespace engine {
-class Object;
-class Rigidbody2D;
-}  // namespace engine
+#include "app/BodyMotionPause.h"
+#include "app/Velocity2DTmp.h"
+#include "engine/physics/Rigidbody2D.h"
 
 namespace game {
 
-// The 2D form of RigidbodyExtension, holding the motion in a Velocity2DTmp.
-class Rigidbody2DExtension {
- public:
-  static void Pause(engine::Rigidbody2D& body, engine::Object& sceneObject);
-  static void Resume(engine::Rigidbody2D& body, engine::Object& sceneObject);
-};
+// Pause and Resume of a 2D body, its motion held in a Velocity2DTmp.
+using Rigidbody2DExtension = BodyMotionPause<engine::Rigidbody2D, Velocity2DTmp>;
 
 }  // namespace game

@@ -1,19 +1,11 @@
 #pragma once
-
-namespace engine {
-class Object;
-class Rigidbody;
-}  // namespace engine
+#include "app/BodyMotionPause.h"
+#include "app/VelocityTmp.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace game {
 
-// Freezes a body and later gives it back its motion; the motion waits in a VelocityTmp on the
-// object in between.
-class RigidbodyExtension {
- public:
-  static void Pause(engine::Rigidbody& body, engine::Object& sceneObject);
-  // Without a held motion on the object, nothing happens.
-  static void Resume(engine::Rigidbody& body, engine::Object& sceneObject);
-};
+// Pause and Resume of a 3D body, its motion held in a VelocityTmp.
+using RigidbodyExtension = BodyMotionPause<engine::Rigidbody, VelocityTmp>;
 
 }  // namespace game

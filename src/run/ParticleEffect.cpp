@@ -10,7 +10,8 @@ REGISTER_COMPONENT(ParticleEffect);
 
 void ParticleEffect::Play() {
   ++playCount_;
-  for (auto* system : GetObject().GetComponentsInChildren<engine::ParticleSystem>()) system->Play();
+  GetObject().GetComponentsInChildren(systems_);
+  for (engine::ParticleSystem* system : systems_) system->Play();
 }
 
 void ParticleEffect::Visit(engine::FieldVisitor& visitor) { visitor.Field("playOnAwake", playOnAwake); }

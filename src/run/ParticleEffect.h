@@ -1,6 +1,11 @@
 #pragma once
+#include <vector>
 
 #include "engine/scene/Component.h"
+
+namespace engine {
+class ParticleSystem;
+}
 
 namespace game {
 
@@ -19,6 +24,8 @@ class ParticleEffect : public engine::Component {
 
  private:
   int playCount_ = 0;
+  // Found afresh at each play (the model may change), into a list pooled effects reuse.
+  std::vector<engine::ParticleSystem*> systems_;
 };
 
 }  // namespace game

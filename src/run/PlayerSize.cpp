@@ -12,11 +12,9 @@
 namespace game {
 
 void Player::Scale(float scaleOffset) {
-  for (RunTween* tween : GetComponents<RunTween>()) {
-    if (tween->kind == TweenKind::Scale && tween->IsPlaying()) {
-      tween->Stop();
-      GetTransform().SetLocalScale(targetScale);
-    }
+  if (RunTween* tween = RunTween::Find(GetObject(), TweenKind::Scale); tween != nullptr && tween->IsPlaying()) {
+    tween->Stop();
+    GetTransform().SetLocalScale(targetScale);
   }
   IsScaling = true;
   if (!IsStartingAnimation) StopRoutine(scaleRoutine_);

@@ -24,10 +24,7 @@ glm::vec3 CurrentValue(engine::Transform& transform, TweenKind kind) {
 }  // namespace
 
 RunTween& RunTween::Begin(engine::Object& object, TweenKind kind, glm::vec3 target, float seconds) {
-  RunTween* tween = nullptr;
-  for (RunTween* candidate : object.GetComponents<RunTween>()) {
-    if (candidate->kind == kind) tween = candidate;
-  }
+  RunTween* tween = Find(object, kind);
   if (tween == nullptr) {
     tween = object.AddComponent<RunTween>();
     tween->kind = kind;
@@ -40,6 +37,15 @@ RunTween& RunTween::Begin(engine::Object& object, TweenKind kind, glm::vec3 targ
   tween->ResetToBeginning();
   tween->PlayForward();
   return *tween;
+}
+
+RunTween* RunTween::Find(const engine::Object& object, TweenKind kind) {
+  RunTween* found = nullptr;
+  for (const auto& component : object.Components()) {
+    auto* tween = dynamic_cast<RunTween*>(component.get());
+    if (tween != nullptr && tween->kind == kind) found = tween;
+  }
+  return found;
 }
 
 RunTween* RunTween::FindInParents(engine::Object& object) { return object.GetComponentInParent<RunTween>(); }

@@ -28,6 +28,8 @@ class RunTween : public engine::Component {
   static RunTween& Begin(engine::Object& object, TweenKind kind, glm::vec3 target, float seconds);
   // The first tween on the object or above it, or null.
   static RunTween* FindInParents(engine::Object& object);
+  // The object's own tween of that kind (Begin keeps one per kind), or null.
+  static RunTween* Find(const engine::Object& object, TweenKind kind);
 
   void PlayForward();
   void PlayReverse();

@@ -28,10 +28,18 @@ ContactPair MakePair(const ColliderRecord& a, const ColliderRecord& b) {
 }  // namespace
 
 void ContactTracker::Update(btDispatcher& dispatcher, float touchDistance) {
+  RecyclePoints();
   report_.Clear();
   CollectTouches(dispatcher, touchDistance);
   ReportChanges();
   std::swap(touching_, wasTouching_);
+}
+
+void ContactTracker::RecyclePoints() {
+  for (CollisionContact& contact : report_.collisionEnter) {
+    contact.points.clear();
+    sparePoints_.push_back(std::move(contact.points));
+  }
 }
 
 void ContactTracker::CollectTouches(btDispatcher& dispatcher, float touchDistance) {
@@ -96,6 +104,10 @@ void ContactTracker::ReportStarted(std::size_t first, std::size_t end) {
   }
   CollisionContact& contact = report_.collisionEnter.emplace_back();
   static_cast<ContactPair&>(contact) = touch.pair;
+  if (!sparePoints_.empty()) {
+    contact.points = std::move(sparePoints_.back());
+    sparePoints_.pop_back();
+  }
   for (std::size_t i = first; i < end; ++i) contact.points.push_back(touches_[i].point);
 }
 

@@ -24,6 +24,7 @@ class ContactTracker {
   };
 
   void CollectTouches(btDispatcher& dispatcher, float touchDistance);
+  void RecyclePoints();
   void ReportChanges();
   void ReportStarted(std::size_t first, std::size_t end);
   void ReportEnded(const Touch& touch);
@@ -31,6 +32,8 @@ class ContactTracker {
   std::vector<Touch> touches_;        // this step, sorted, one per manifold point
   std::vector<Touch> touching_;       // this step, one per pair
   std::vector<Touch> wasTouching_;    // the step before, one per pair
+  // Point lists of earlier enters, emptied, so a new enter takes one with its capacity.
+  std::vector<std::vector<ContactPoint>> sparePoints_;
   ContactReport report_;
 };
 

@@ -22,7 +22,9 @@ struct ColliderRecord {
   ColliderDesc desc;  // desc.body is kept in `body` instead
   BodyRecord* body = nullptr;
   ScaledShape scaled;
+  // The Bullet shape and the sizes it was made with; a later size is reached by local scaling.
   std::unique_ptr<btCollisionShape> bulletShape;
+  ScaledShape built;
   // Its own Bullet object when static or a trigger; solid colliders of a body live in the
   // body's compound instead.
   std::unique_ptr<btCollisionObject> object;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -80,6 +81,8 @@ TEST(PhysicsQueryTest, ColliderSizeFollowsTheObjectScale) {
     desc.shape = c.shape;
     desc.userId = 1;
     const ColliderHandle collider = world.CreateCollider(desc);
+    // Through a size it no longer has: the shape resizes from what it was, not from scratch.
+    world.SetColliderScale(collider, c.scale * 0.5f);
     world.SetColliderScale(collider, c.scale);
 
     const auto hit = world.Raycast({20, 0, 0}, {-1, 0, 0}, 40, kAllLayers);
@@ -91,13 +94,36 @@ TEST(PhysicsQueryTest, ColliderSizeFollowsTheObjectScale) {
   }
 }
 
-TEST(PhysicsQueryTest, ScaledBodyColliderRestsOnItsNewSize) {
+TEST(PhysicsQueryTest, BoxSquashedToNothingComesBackToItsSize) {
+  PhysicsWorld world;
+  ColliderDesc desc;
+  desc.shape = BoxShape{{1, 1, 1}, {}};
+  const ColliderHandle box = world.CreateCollider(desc);
+  world.SetColliderScale(box, {0.001f, 1, 1});
+  EXPECT_FALSE(world.Raycast({0.1f, 0, 5}, {0, 0, -1}, 10, kAllLayers).has_value()) << "squashed to a sliver";
+  world.SetColliderScale(box, {3, 1, 1});
+  const auto hit = world.Raycast({20, 0, 0}, {-1, 0, 0}, 40, kAllLayers);
+  ASSERT_TRUE(hit.has_value());
+  EXPECT_NEAR(20.0f - hit->distance, 1.5f, 1e-3f);
+}
+
+TEST(PhysicsQueryTest, BodyColliderGrowingAndShrinkingStepByStepRestsOnItsCurrentSize) {
   PhysicsWorld world;
   AddStaticBox(world, {10, 1, 10}, {0, 0, 0}, 1);
   const auto ball = AddBall(world, 0.5f, {0, 4, 0}, 2);
-  world.SetColliderScale(ball.collider, glm::vec3(2.5f));
-  for (int i = 0; i < 150; ++i) world.Step(0.02f);
-  EXPECT_NEAR(world.Pose(ball.body).position.y, 0.5f + 1.25f, 0.02f);
+  float from = 1.0f;
+  for (const float size : {2.5f, 1.2f}) {
+    SCOPED_TRACE(size);
+    for (int i = 1; i <= 150; ++i) {
+      world.SetColliderScale(ball.collider, glm::vec3(from + (size - from) * std::min(1.0f, i / 50.0f)));
+      world.Step(0.02f);
+    }
+    from = size;
+    EXPECT_NEAR(world.Pose(ball.body).position.y, 0.5f + 0.5f * size, 0.02f);
+    std::vector<PhysicsUserId> found;
+    EXPECT_EQ(world.OverlapSphere({0, 0.5f + size + 0.05f, 0}, 0.1f, kAllLayers, found), 1u);
+    EXPECT_EQ(world.OverlapSphere({0, 0.5f + size + 0.15f, 0}, 0.1f, kAllLayers, found), 0u);
+  }
 }
 
 TEST(PhysicsQueryTest, BadArgumentsAreRefusedClearly) {

@@ -97,6 +97,18 @@ TEST_F(CoursePiecesTest, GemCountsOnceHoweverOftenItIsTouched) {
   EXPECT_FALSE(gem->GetObject().ActiveSelf());
 }
 
+TEST_F(CoursePiecesTest, KeyPickedUpWithThreeHeldSoundsButIsNotTaken) {
+  UserData::SetKeyCount(3);
+  MakePlayer();
+  ItemObject* key = Place("ItemKey", {0.0f, 0.0f, 5.0f})->GetComponent<ItemObject>();
+  key->OnTriggerEnter(*player_->GetComponent<engine::Collider>());
+  Advance(1.5);
+  EXPECT_EQ(Played("key_get"), 1);
+  EXPECT_FALSE(manager_->WasGetKey());
+  EXPECT_EQ(UserData::KeyCount(), 3);
+  EXPECT_FALSE(key->GetObject().ActiveSelf());
+}
+
 TEST_F(CoursePiecesTest, ItemWithoutABallIsUsedUpWithNoEffect) {
   ItemObject* item = Place("ItemMagnet", {})->GetComponent<ItemObject>();
   engine::Object* stranger = engine::Object::Create("Stranger");

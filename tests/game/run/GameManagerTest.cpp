@@ -147,6 +147,8 @@ TEST_F(GameManagerTest, EndAdvancesTheProfileOnceByTheStageKind) {
       {"regular fail", 4, 0, false, 4, 6, 0, 0, 0, nullptr},
       {"bonus clear", 6, 0, true, 6, 11, 1, 1, 0, "Report Analytic: BonusClearAfter5"},
       {"bonus fail", 6, 0, false, 6, 11, 1, 1, 0, nullptr},
+      // A jump stage built in place of an offered bonus still ends as the bonus.
+      {"jump on a bonus, clear", 6, 1, true, 6, 11, 1, 1, 0, "Report Analytic: BonusClearAfter5"},
   };
   for (const EndCase& c : cases) {
     SCOPED_TRACE(c.what);
@@ -173,6 +175,22 @@ TEST_F(GameManagerTest, EndAdvancesTheProfileOnceByTheStageKind) {
     }
     engine::DestroyImmediate(&manager->GetObject());
   }
+}
+
+TEST_F(GameManagerTest, FailedBonusMakesTheNextRunAJumpStage) {
+  UserData::SetStage(6);
+  GameManager* bonus = MakeManager(true);
+  ASSERT_TRUE(bonus->IsBonusStage());
+  bonus->GameStart();
+  bonus->End(false, 2.0f);
+  engine::DestroyImmediate(&bonus->GetObject());
+
+  engine::LogCapture log;
+  GameManager* next = MakeManager(true);
+  EXPECT_TRUE(log.Contains("# STAGE NAME: stage_41"));
+  EXPECT_FALSE(next->IsBonusStage());
+  ASSERT_NE(next->Stage(), nullptr);
+  EXPECT_EQ(next->Stage()->Name(), "stage_41(Clone)");
 }
 
 TEST_F(GameManagerTest, ResultOpensAfterTheDelayKeepingTheCountersOnAFailure) {

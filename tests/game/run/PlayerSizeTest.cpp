@@ -5,6 +5,7 @@
 #include "engine/physics/Rigidbody.h"
 #include "profile/UserData.h"
 #include "run/ModelAnimator.h"
+#include "run/RunTween.h"
 
 namespace game {
 namespace {
@@ -107,6 +108,11 @@ TEST_F(PlayerSizeTest, TunnelSqueezesOnlyALargerBall) {
     SetUp();
     RollInto("Tunnel", size);
     EXPECT_NEAR(Size(), after, 1e-4f);
+    if (size > Player::kTunnelScale) {
+      const RunTween* squeeze = RunTween::Find(player_->GetObject(), TweenKind::Scale);
+      ASSERT_NE(squeeze, nullptr);
+      EXPECT_EQ(squeeze->duration, 0.5f);
+    }
   }
 }
 
