@@ -28,10 +28,13 @@ constexpr float kCandidateStep = 0.25f;
 constexpr float kObstacleSight = 35.0f;
 constexpr float kPickupSight = 25.0f;
 constexpr float kObstacleMargin = 0.6f;
-// The nearest obstacle matters most: there is time to dodge the later ones after it.
 constexpr float kHitCost = 50.0f;
 constexpr float kUrgencyDistance = 8.0f;
 constexpr float kEdgeMargin = 0.4f;
+constexpr float kSlowestSpeed = 10.0f;  // before the ball is seen running
+constexpr float kStampDepth = 3.0f;
+constexpr float kHoleLength = 8.0f;     // a pit's length along the course, from its middle both ways
+constexpr float kHoleMargin = 0.6f;
 
 glm::vec2 ScreenAt(float fx, float fy) {
   return {fx * static_cast<float>(engine::Screen::Width()), fy * static_cast<float>(engine::Screen::Height())};
@@ -45,6 +48,9 @@ int NumberInName(const std::string& name) {
   std::from_chars(begin, name.data() + name.size(), number);
   return number;
 }
+
+// The nearest obstacle matters most: there is time to dodge the later ones after it.
+float Urgency(float dz) { return kHitCost * std::exp(-std::max(dz, 0.0f) / kUrgencyDistance); }
 
 // On a narrow floor the controller keeps the ball within this much of the floor's centre.
 float NarrowFloorReach(float scale) { return 4.5f - 0.1f * scale; }
@@ -88,9 +94,14 @@ void AutoPlayer::Steer() {
   if (!surveyed_ && manager_->Stage() != nullptr) {
     const StageConfig* config = manager_->Stage()->GetComponent<StageConfig>();
     view_.Survey({manager_->Stage(), config != nullptr ? config->Goal() : nullptr});
+    stamps_.Watch(view_.Stamps());
     surveyed_ = true;
+    lastZ_ = player_->GetTransform().Position().z;
   }
+  stamps_.Observe(engine::Time::GameTime());
   const glm::vec3 ball = player_->GetTransform().Position();
+  if (engine::Time::DeltaTime() > 0.0f) speed_ = (ball.z - lastZ_) / engine::Time::DeltaTime();
+  lastZ_ = ball.z;
   const float radius = 0.5f * player_->GetTransform().LocalScale().x;
   std::optional<CourseView::Lane> lane = view_.LaneAt(ball.z + kLookAhead);
   const std::optional<CourseView::Lane> under = view_.LaneAt(ball.z);
@@ -113,27 +124,71 @@ float AutoPlayer::ChooseX(const CourseView::Lane& lane, glm::vec3 ball, float ra
   float bestX = lane.x;
   float bestCost = 1e9f;
   for (float x = lane.x - half; x <= lane.x + half + 1e-3f; x += kCandidateStep) {
-    float cost = 0.02f * std::fabs(x - ball.x);
-    for (const CourseView::Thing& obstacle : view_.Obstacles()) {
-      if (!obstacle.object || !obstacle.object->ActiveInHierarchy()) continue;
-      const glm::vec3 at = obstacle.object->GetTransform().Position();
-      const float dz = at.z - ball.z;
-      if (dz < -(radius + obstacle.halfWidth) || dz > kObstacleSight) continue;
-      if (std::fabs(x - at.x) < radius + obstacle.halfWidth + kObstacleMargin) cost += kHitCost * std::exp(-std::max(dz, 0.0f) / kUrgencyDistance);
-    }
-    for (const CourseView::Thing& pickup : view_.Pickups()) {
-      if (!pickup.object || !pickup.object->ActiveInHierarchy()) continue;
-      const glm::vec3 at = pickup.object->GetTransform().Position();
-      const float dz = at.z - ball.z;
-      if (dz < 0.0f || dz > kPickupSight) continue;
-      if (std::fabs(x - at.x) < radius + 0.5f) cost -= pickup.value * (1.0f - dz / (kPickupSight + 5.0f));
-    }
+    const float cost = 0.02f * std::fabs(x - ball.x) + ObstacleCost(x, ball, radius) + StampCost(x, ball, radius) +
+                       HoleCost(x, ball) - PickupValue(x, ball, radius);
     if (cost < bestCost) {
       bestCost = cost;
       bestX = x;
     }
   }
   return bestX;
+}
+
+float AutoPlayer::ObstacleCost(float x, glm::vec3 ball, float radius) const {
+  float cost = 0.0f;
+  for (const CourseView::Thing& obstacle : view_.Obstacles()) {
+    if (!obstacle.object || !obstacle.object->ActiveInHierarchy()) continue;
+    const glm::vec3 at = obstacle.object->GetTransform().Position();
+    const float dz = at.z - ball.z;
+    if (dz < -(radius + obstacle.halfWidth) || dz > kObstacleSight) continue;
+    if (std::fabs(x - at.x) < radius + obstacle.halfWidth + kObstacleMargin) cost += Urgency(dz);
+  }
+  return cost;
+}
+
+// A stamp is in the way when it may be down while the ball rolls under it.
+float AutoPlayer::StampCost(float x, glm::vec3 ball, float radius) const {
+  float cost = 0.0f;
+  const double now = engine::Time::GameTime();
+  const float speed = std::max(speed_, kSlowestSpeed);
+  for (std::size_t i = 0; i < stamps_.Stamps().size(); ++i) {
+    const StampWatch::Stamp& stamp = stamps_.Stamps()[i];
+    if (!stamp.object || !stamp.object->ActiveInHierarchy()) continue;
+    const glm::vec3 at = stamp.object->GetTransform().Position();
+    if (std::fabs(x - at.x) >= radius + stamp.halfWidth + kObstacleMargin) continue;
+    const float dz = at.z - ball.z;
+    const float reach = radius + kStampDepth / 2.0f;
+    if (dz < -reach || dz > kObstacleSight) continue;
+    const double enter = now + std::max(0.0f, dz - reach) / speed;
+    const double leave = now + (dz + reach) / speed;
+    if (stamps_.MayHit(i, enter, leave, ball.y + radius)) cost += Urgency(dz);
+  }
+  return cost;
+}
+
+// Rolling beside a pit is safe; only the ball's centre over it drops the ball.
+float AutoPlayer::HoleCost(float x, glm::vec3 ball) const {
+  float cost = 0.0f;
+  for (const CourseView::Thing& hole : view_.Holes()) {
+    if (!hole.object) continue;
+    const glm::vec3 at = hole.object->GetTransform().Position();
+    const float dz = at.z - ball.z;
+    if (dz < -kHoleLength || dz > kObstacleSight) continue;
+    if (std::fabs(x - at.x) < hole.halfWidth + kHoleMargin) cost += Urgency(dz);
+  }
+  return cost;
+}
+
+float AutoPlayer::PickupValue(float x, glm::vec3 ball, float radius) const {
+  float value = 0.0f;
+  for (const CourseView::Thing& pickup : view_.Pickups()) {
+    if (!pickup.object || !pickup.object->ActiveInHierarchy()) continue;
+    const glm::vec3 at = pickup.object->GetTransform().Position();
+    const float dz = at.z - ball.z;
+    if (dz < 0.0f || dz > kPickupSight) continue;
+    if (std::fabs(x - at.x) < radius + 0.5f) value += pickup.value * (1.0f - dz / (kPickupSight + 5.0f));
+  }
+  return value;
 }
 
 // Drags the finger sideways; near the screen's edge it lifts and presses again in the middle,

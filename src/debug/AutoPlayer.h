@@ -5,6 +5,7 @@
 
 #include "debug/AutoPlayResult.h"
 #include "debug/CourseView.h"
+#include "debug/StampWatch.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/scene/Ref.h"
 
@@ -35,6 +36,10 @@ class AutoPlayer : public engine::EngineSystem {
   void TapToStart();
   void Steer();
   float ChooseX(const CourseView::Lane& lane, glm::vec3 ball, float radius) const;
+  float ObstacleCost(float x, glm::vec3 ball, float radius) const;
+  float StampCost(float x, glm::vec3 ball, float radius) const;
+  float HoleCost(float x, glm::vec3 ball) const;
+  float PickupValue(float x, glm::vec3 ball, float radius) const;
   // False when the finger was pressed or lifted instead, which moves nothing this frame.
   bool DragBy(float pixels);
   void NoteEnd();
@@ -42,6 +47,7 @@ class AutoPlayer : public engine::EngineSystem {
   engine::Ref<GameManager> manager_;
   engine::Ref<Player> player_;
   CourseView view_;
+  StampWatch stamps_;
   bool surveyed_ = false;
   bool tapped_ = false;
   bool quitAtResult_;
@@ -51,6 +57,8 @@ class AutoPlayer : public engine::EngineSystem {
   double waitingSince_ = -1.0;
   double startedAt_ = 0.0;
   float lastStep_ = 0.0f;  // sideways move asked for in the last frame
+  float lastZ_ = 0.0f;
+  float speed_ = 0.0f;     // how fast the ball is seen to run forward
   AutoPlayResult result_;
 };
 

@@ -4,6 +4,7 @@
 
 #include <glm/glm.hpp>
 
+#include "debug/StampWatch.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
@@ -24,10 +25,12 @@ class CourseView {
     float x = 0.0f;
     float halfWidth = 0.0f;
     bool isRail = false;
+    // A folding floor: its slab, whose place and width are read as they are at the moment.
+    engine::Ref<engine::Object> slab;
   };
   struct Thing {
     engine::Ref<engine::Object> object;
-    float halfWidth = 0.0f;  // obstacles: half their size across; pickups: 0
+    float halfWidth = 0.0f;  // obstacles and holes: half their size across; pickups: 0
     float value = 0.0f;      // pickups: how much the bot wants it
   };
 
@@ -38,13 +41,21 @@ class CourseView {
   std::optional<Lane> LaneAt(float z) const;
   const std::vector<Thing>& Obstacles() const { return obstacles_; }
   const std::vector<Thing>& Pickups() const { return pickups_; }
+  // Pits the ball's centre has to keep off.
+  const std::vector<Thing>& Holes() const { return holes_; }
+  // Stamps in rows; whether one is in the way depends on when the ball gets there.
+  const std::vector<StampWatch::Stamp>& Stamps() const { return stamps_; }
 
  private:
   void Look(engine::Object& object);
+  // Pieces read as a whole, children included; false for anything else.
+  bool LookAtPiece(engine::Object& object);
 
   std::vector<Lane> lanes_;
   std::vector<Thing> obstacles_;
   std::vector<Thing> pickups_;
+  std::vector<Thing> holes_;
+  std::vector<StampWatch::Stamp> stamps_;
 };
 
 }  // namespace game

@@ -44,6 +44,31 @@ Shapes Gate() {
           Part("Lintel", "Box", Hex("ffca28"), {0, 0.42f, 0}, {1.0f, 0.16f, 0.2f}, {}, 0.4f)};
 }
 
+// The gantry a row of stamps hangs from: two posts at the course's sides and a beam over it.
+Shapes StampFrame() {
+  const Rgb steel = Hex("546e7a");
+  return {Part("Post", "Box", steel, {0.48f, 0, 0}, {0.04f, 1.0f, 0.5f}, {}, 0.7f), Part("Post", "Box", steel, {-0.48f, 0, 0}, {0.04f, 1.0f, 0.5f}, {}, 0.7f),
+          Part("Beam", "Box", steel, {0, 0.46f, 0}, {1.0f, 0.08f, 0.6f}, {}, 0.7f),
+          Part("Hazard", "Box", kYellow, {0, 0.46f, -0.31f}, {0.9f, 0.04f, 0.02f})};
+}
+
+// A floor that folds away: a cool colour apart from the fixed floors, with seams across it so
+// its folding reads as panels sliding together.
+Shapes FoldingFloor() {
+  Shapes shapes = {Part("Top", "Box", Hex("80deea"), {0, 0.4f, 0}, {1.0f, 0.2f, 1.0f}, {}, 0.3f),
+                   Part("Base", "Box", Hex("26a69a"), {0, -0.1f, 0}, {0.98f, 0.8f, 0.98f})};
+  for (float x : {-0.25f, 0.0f, 0.25f}) shapes.push_back(Part("Seam", "Box", Hex("00838f"), {x, 0.5f, 0}, {0.02f, 0.02f, 1.0f}));
+  return shapes;
+}
+
+// A trapdoor over a pit: dark boards inside a hazard border, so it reads as a hole before it opens.
+Shapes Trapdoor() {
+  Shapes shapes = {Part("Boards", "Box", Hex("5d4037"), {0, 0, 0}, {0.9f, 1.0f, 0.96f}, {}, 0.1f)};
+  for (float x : {-0.47f, 0.47f}) shapes.push_back(Part("Border", "Box", kYellow, {x, 0.02f, 0}, {0.06f, 1.0f, 1.0f}));
+  for (float z : {-0.3f, 0.0f, 0.3f}) shapes.push_back(Part("Gap", "Box", kInk, {0, 0.5f, z}, {0.9f, 0.02f, 0.02f}));
+  return shapes;
+}
+
 Shapes Hole() {
   return {Part("Pit", "Box", Hex("1b1b2f"), {0, -0.45f, 0}, {1.0f, 0.1f, 1.0f}),
           Part("Rim", "Box", kYellow, {0.47f, -0.42f, 0}, {0.06f, 0.06f, 1.0f}), Part("Rim", "Box", kYellow, {-0.47f, -0.42f, 0}, {0.06f, 0.06f, 1.0f}),
@@ -94,7 +119,8 @@ Json Plate() {
 ModelList CourseModels() {
   const std::vector<std::pair<std::string, Shapes>> pieces = {
       {"Rail", Bar(Hex("4fc3f7"))}, {"Floor", Floor()},   {"Fence", Fence()},       {"Wall", Wall()},
-      {"Stamp", Stamp()},           {"Gate", Gate()},     {"Hole", Hole()},         {"Tunnel", Tunnel()},
+      {"Stamp", Stamp()},           {"StampFrame", StampFrame()}, {"Gate", Gate()},   {"Hole", Hole()},
+      {"Trapdoor", Trapdoor()},     {"FoldingFloor", FoldingFloor()}, {"Tunnel", Tunnel()},
       {"GoalLine", GoalLine()},     {"GoalRail", Bar(Hex("ffd600"))}, {"JumpPlatform", JumpPlatform()}};
   ModelList list;
   for (const auto& [name, shapes] : pieces) list.push_back({"Prefabs/Models/Course/" + name, ShapesPrefab(name, shapes)});

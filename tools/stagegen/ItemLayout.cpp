@@ -45,6 +45,28 @@ std::vector<Spot> LayOut(const Item& item) {
   return spots;
 }
 
+float SurfaceHalfWidth(const Surface& surface) {
+  switch (surface.kind) {
+    case SurfaceKind::Floor:
+      return surface.width / 2.0f;
+    case SurfaceKind::Wide:
+      return 10.0f;
+    default:
+      return 0.0f;
+  }
+}
+
+// The distances match the prefabs: the stamps' heads are 3 deep, the rising walls stand 24 past
+// their trigger, the growing wall 20 past its own and 6 wide.
+Reach ItemReach(ItemKind kind) {
+  switch (kind) {
+    case ItemKind::Stamps: return {1.5f, 0.0f, true};
+    case ItemKind::WallUp: return {24.5f, 0.0f, true};
+    case ItemKind::WallScale: return {20.5f, 3.0f, false};
+    default: return {};
+  }
+}
+
 float SideRoom(const Surface& surface) {
   switch (surface.kind) {
     case SurfaceKind::Floor:

@@ -16,4 +16,16 @@ std::vector<Spot> LayOut(const Item& item);
 // The largest |x| from a surface's centre line that an item may use.
 float SideRoom(const Surface& surface);
 
+// Half the width of what the ball can stand on: the slab, not the room left for items.
+float SurfaceHalfWidth(const Surface& surface);
+
+// Moving pieces that reach past their spot: a trigger where they stand, the part that moves
+// further on (this many units along the course) and that part's half width across.
+struct Reach {
+  float along = 0.0f;
+  float halfWidth = 0.0f;
+  bool spansCourse = false;  // stretched across the whole surface, so it takes no x
+};
+Reach ItemReach(ItemKind kind);
+
 }  // namespace stagegen

@@ -6,9 +6,12 @@ namespace stagegen {
 
 // What a stage description says, in course units: +z forward, x sideways, the ball starts at z 0.
 
-enum class SurfaceKind { Floor, Wide, Rail, Gap, Jump };
+enum class SurfaceKind { Floor, Wide, Rail, Gap, Jump, Fold, Hole };
 
-enum class ItemKind { Block, Toge, TogeRed, TogeSilver, TogeBaby, Food, Gem, Key, Magnet, OniMode, Tunnel, Hint };
+enum class ItemKind {
+  Block, Toge, TogeRed, TogeSilver, TogeBaby, Food, Gem, Key, Magnet, OniMode, Tunnel, Hint,
+  Stamps, WallUp, WallScale
+};
 
 enum class Shape { Single, Row, Line, Arc };
 

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <stdexcept>
 #include <vector>
@@ -80,7 +81,9 @@ const std::map<std::string, SurfaceKind>& SurfaceWords() {
                                                            {"wide", SurfaceKind::Wide},
                                                            {"rail", SurfaceKind::Rail},
                                                            {"gap", SurfaceKind::Gap},
-                                                           {"jump", SurfaceKind::Jump}};
+                                                           {"jump", SurfaceKind::Jump},
+                                                           {"fold", SurfaceKind::Fold},
+                                                           {"hole", SurfaceKind::Hole}};
   return words;
 }
 
@@ -89,7 +92,8 @@ const std::map<std::string, ItemKind>& ItemWords() {
       {"block", ItemKind::Block},   {"blocks", ItemKind::Block}, {"toge", ItemKind::Toge},
       {"food", ItemKind::Food},     {"gem", ItemKind::Gem},      {"gems", ItemKind::Gem},
       {"key", ItemKind::Key},       {"magnet", ItemKind::Magnet}, {"oni", ItemKind::OniMode},
-      {"tunnel", ItemKind::Tunnel}, {"hint", ItemKind::Hint}};
+      {"tunnel", ItemKind::Tunnel}, {"hint", ItemKind::Hint},     {"stamps", ItemKind::Stamps},
+      {"wallup", ItemKind::WallUp}, {"wallscale", ItemKind::WallScale}};
   return words;
 }
 
@@ -104,12 +108,23 @@ const std::map<std::string, Shape>& ShapeWords() {
   return words;
 }
 
+// The jump platform and the hole are pieces of their own size.
+std::optional<float> FixedLength(SurfaceKind kind) {
+  if (kind == SurfaceKind::Jump) return 10.0f;
+  if (kind == SurfaceKind::Hole) return 12.0f;
+  return std::nullopt;
+}
+
+bool HoldsItems(SurfaceKind kind) {
+  return kind == SurfaceKind::Floor || kind == SurfaceKind::Wide || kind == SurfaceKind::Rail;
+}
+
 Surface ParseSurface(SurfaceKind kind, const std::vector<std::string>& words) {
   Surface surface;
   surface.kind = kind;
   std::size_t next = 1;
-  if (kind == SurfaceKind::Jump) {
-    surface.length = 10.0f;  // the jump platform's own length
+  if (const auto fixed = FixedLength(kind)) {
+    surface.length = *fixed;
   } else {
     if (words.size() < 2) throw LineError("'" + words[0] + "' needs a length, such as '" + words[0] + " 40'");
     surface.length = Number(words[1], "the length");
@@ -160,17 +175,38 @@ Item ParseItem(ItemKind kind, const std::vector<std::string>& words) {
   if (item.count < 1 || item.count > kMaxCount) throw LineError("a count must be 1 to 40");
   if (item.count > 1 && !shaped) throw LineError("several pieces need a shape: row, line or arc");
   if (shaped && !counted) throw LineError("a shape needs a count, such as '" + words[0] + " 3 row'");
-  const bool single = kind == ItemKind::Tunnel || kind == ItemKind::Hint;
+  const bool moving = ItemReach(kind).along > 0.0f;
+  const bool single = kind == ItemKind::Tunnel || kind == ItemKind::Hint || moving;
   if (single && item.count > 1) throw LineError("'" + words[0] + "' stands alone; it takes no count");
-  const auto options = Options(words, next, {"at", "x"});
+  const auto options = Options(words, next, ItemReach(kind).spansCourse ? std::vector<std::string>{"at"}
+                                                                        : std::vector<std::string>{"at", "x"});
   item.at = OptionOr(options, "at", 0.0f);
   item.x = OptionOr(options, "x", 0.0f);
   return item;
 }
 
+// A moving piece needs the room its moving part sweeps, on a floor it can stand on.
+void CheckMovingPieceFits(const Item& item, const Reach& reach, const Surface& surface) {
+  if (surface.kind == SurfaceKind::Rail) throw LineError("a moving piece needs a floor or a wide floor, not a rail");
+  const float end = item.at + reach.along;
+  if (item.at < 0.0f || end > surface.length) {
+    throw LineError("this runs outside its surface (it reaches z " + Text(end) + ", the surface is " +
+                    Text(surface.length) + " long)");
+  }
+  const float room = SurfaceHalfWidth(surface) - reach.halfWidth;
+  if (std::fabs(item.x) > room) {
+    throw LineError("this sticks out sideways (x " + Text(item.x) + "; the room is " + Text(room) + " either side)");
+  }
+}
+
 void CheckFits(const Item& item, const Surface& surface) {
-  if (surface.kind == SurfaceKind::Gap || surface.kind == SurfaceKind::Jump) {
-    throw LineError("nothing can stand on a gap or a jump platform");
+  if (!HoldsItems(surface.kind)) {
+    throw LineError("nothing can stand on a gap, a jump platform, a folding floor or a hole");
+  }
+  const Reach reach = ItemReach(item.kind);
+  if (reach.along > 0.0f) {
+    CheckMovingPieceFits(item, reach, surface);
+    return;
   }
   for (const Spot& spot : LayOut(item)) {
     if (spot.z < 0.0f || spot.z > surface.length) {
@@ -224,8 +260,8 @@ ParseResult ParseStage(const std::string& text, const std::string& fileName) {
         stage.surfaces.back().items.push_back(parsed);
       } else {
         throw LineError("unknown word '" + words[0] +
-                        "' (a line starts with floor, wide, rail, gap, jump, goal, block, toge, food, gem, key, "
-                        "magnet, oni, tunnel or hint)");
+                        "' (a line starts with floor, wide, rail, gap, jump, fold, hole, goal, block, toge, food, "
+                        "gem, key, magnet, oni, tunnel, hint, stamps, wallup or wallscale)");
       }
     }
     if (!goalSeen) {

@@ -39,6 +39,9 @@ std::string PiecePrefab(ItemKind kind) {
     case ItemKind::OniMode: return "ItemOniMode";
     case ItemKind::Tunnel: return "Tunnel";
     case ItemKind::Hint: return "Hint";
+    case ItemKind::Stamps: return "StampBlock";
+    case ItemKind::WallUp: return "WallUp";
+    case ItemKind::WallScale: return "WallScale";
   }
   return "";
 }
@@ -54,8 +57,13 @@ class Builder {
       case SurfaceKind::Rail: AddRail(surface, z); break;
       case SurfaceKind::Gap: AddKillVolume(surface.x, z, surface.length); break;
       case SurfaceKind::Jump: Add(Piece("JumpPlatform", surface.x, z)); break;
+      case SurfaceKind::Fold: AddFold(surface, z); break;
+      case SurfaceKind::Hole:
+        Add(Piece("Hole", surface.x, z));
+        AddKillVolume(surface.x, z, surface.length);
+        break;
     }
-    for (const Item& item : surface.items) AddItem(item, surface.x, z);
+    for (const Item& item : surface.items) AddItem(item, surface, z);
   }
 
   Json Finish(float goalZ) {
@@ -100,6 +108,14 @@ class Builder {
     Add(std::move(rail));
   }
 
+  // The folding floor's length is its z scale; what it folds away from leaves nothing below.
+  void AddFold(const Surface& surface, float z) {
+    Json fold = Piece("FloorScale", surface.x, z);
+    fold["scale"] = Vec(1.0f, 1.0f, surface.length);
+    Add(std::move(fold));
+    AddKillVolume(surface.x, z, surface.length);
+  }
+
   void AddKillVolume(float x, float z, float length) {
     Json volume = Piece("KillVolume", x, z + length / 2.0f);
     volume["position"] = Vec(x, kKillVolumeY, z + length / 2.0f);
@@ -107,12 +123,24 @@ class Builder {
     Add(std::move(volume));
   }
 
-  void AddItem(const Item& item, float surfaceX, float z) {
+  void AddItem(const Item& item, const Surface& surface, float z) {
     if (item.kind == ItemKind::Hint) {
-      AddHint(surfaceX + item.x, z + item.at);
+      AddHint(surface.x + item.x, z + item.at);
       return;
     }
-    for (const Spot& spot : LayOut(item)) Add(Piece(PiecePrefab(item.kind), surfaceX + spot.x, z + spot.z));
+    if (ItemReach(item.kind).spansCourse) {
+      AddAcrossCourse(PiecePrefab(item.kind), surface, z + item.at);
+      return;
+    }
+    for (const Spot& spot : LayOut(item)) Add(Piece(PiecePrefab(item.kind), surface.x + spot.x, z + spot.z));
+  }
+
+  // Pieces built for the standard floor stretch sideways to the floor they stand on.
+  void AddAcrossCourse(const std::string& prefab, const Surface& surface, float z) {
+    Json piece = Piece(prefab, surface.x, z);
+    const float width = 2.0f * SurfaceHalfWidth(surface);
+    if (width != kStandardFloorWidth) piece["scale"] = Vec(width / kStandardFloorWidth, 1.0f, 1.0f);
+    Add(std::move(piece));
   }
 
   // The tutorial hand sweeps left and right above the course, showing the drag.

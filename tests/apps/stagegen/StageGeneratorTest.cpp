@@ -59,6 +59,15 @@ TEST(StageGenerator, RefusesInvalidDescriptionsWithTheFileLineAndReason) {
       {"gap 10\nfood\n", "s.txt:2: nothing can stand on a gap"},
       {"food\n", "s.txt:1: 'food' comes before any surface"},
       {"floor 40\n  food at 3 at 4\nrail 20\ngoal\n", "s.txt:2: 'at' is given twice"},
+      {"floor 40\n  stamps at 39\nrail 20\ngoal\n", "s.txt:2: this runs outside its surface (it reaches z 40.5"},
+      {"floor 40\n  wallup at 20\nrail 20\ngoal\n", "s.txt:2: this runs outside its surface (it reaches z 44.5"},
+      {"floor 40\n  stamps at 5 x 2\nrail 20\ngoal\n", "s.txt:2: unexpected 'x' (expected at)"},
+      {"floor 40\n  wallscale at 5 x 3.5\nrail 20\ngoal\n", "s.txt:2: this sticks out sideways (x 3.5; the room is 3"},
+      {"floor 40\n  stamps 2 row at 5\nrail 20\ngoal\n", "s.txt:2: 'stamps' stands alone"},
+      {"floor 40\nrail 40\n  wallup at 2\ngoal\n", "s.txt:3: a moving piece needs a floor or a wide floor"},
+      {"floor 40\nfold 30\n  food at 3\nrail 20\ngoal\n", "s.txt:3: nothing can stand on a gap, a jump platform, a folding floor or a hole"},
+      {"floor 40\nhole 12\nrail 20\ngoal\n", "s.txt:2: unexpected '12' (expected x)"},
+      {"floor 40\nfold\nrail 20\ngoal\n", "s.txt:2: 'fold' needs a length"},
   };
   for (const auto& c : cases) {
     const ParseResult result = ParseStage(c.text, "s.txt");
@@ -99,6 +108,34 @@ TEST(StageGenerator, PlacesPiecesAlongTheCourseAndTheGoalAfterTheLastRail) {
   EXPECT_EQ(config["LastRail"], "004 Rail");
   EXPECT_EQ(config["DefaultSpaceAfterLastRail"], 20.0);
   EXPECT_EQ(config["GoalZ"], 80.0);
+}
+
+// The moving pieces: the ones across the course stretch to the floor's width, the growing wall
+// stands where it is put, and the folding floor and the hole have a kill volume under them.
+TEST(StageGenerator, PlacesTheMovingPiecesAndWhatCatchesAFallFromThem) {
+  const ParseResult parsed = ParseStage(
+      "wide 60\n  stamps at 10\n  wallscale at 30 x -4\nfloor 40 width 9\n  wallup at 5\nfold 30 x 1\nhole\n"
+      "rail 20\ngoal\n",
+      "s.txt");
+  ASSERT_TRUE(parsed.stage) << parsed.error;
+  const nlohmann::ordered_json stage = WriteStage(*parsed.stage, 3);
+  const auto& children = stage["children"];
+  ASSERT_EQ(children.size(), 11u);
+  EXPECT_EQ(children[2]["prefab"], "Prefabs/Pieces/StampBlock");
+  EXPECT_EQ(children[2]["position"], nlohmann::json::array({0.0, 0.0, 0.0}));
+  EXPECT_EQ(children[2]["scale"], nlohmann::json::array({1.667, 1.0, 1.0}));
+  EXPECT_EQ(children[3]["prefab"], "Prefabs/Pieces/WallScale");
+  EXPECT_EQ(children[3]["position"], nlohmann::json::array({-4.0, 0.0, 20.0}));
+  EXPECT_FALSE(children[3].contains("scale"));
+  EXPECT_EQ(children[5]["prefab"], "Prefabs/Pieces/WallUp");
+  EXPECT_EQ(children[5]["scale"], nlohmann::json::array({0.75, 1.0, 1.0}));
+  EXPECT_EQ(children[6]["prefab"], "Prefabs/Pieces/FloorScale");
+  EXPECT_EQ(children[6]["position"], nlohmann::json::array({1.0, 0.0, 90.0}));
+  EXPECT_EQ(children[6]["scale"], nlohmann::json::array({1.0, 1.0, 30.0}));
+  EXPECT_EQ(children[7]["prefab"], "Prefabs/Pieces/KillVolume");
+  EXPECT_EQ(children[8]["prefab"], "Prefabs/Pieces/Hole");
+  EXPECT_EQ(children[8]["position"], nlohmann::json::array({0.0, 0.0, 120.0}));
+  EXPECT_EQ(children[9]["prefab"], "Prefabs/Pieces/KillVolume");
 }
 
 }  // namespace

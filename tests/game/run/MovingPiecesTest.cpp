@@ -1,0 +1,194 @@
+// The moving course pieces from their prefabs, met by the ball from its prefab on real Bullet.
+#include <gtest/gtest.h>
+
+#include "RunFixture.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/scene/Object.h"
+#include "run/FloorScale.h"
+#include "run/HoleManager.h"
+#include "run/HoleTrigger.h"
+#include "run/StampBlock.h"
+#include "run/WallUp.h"
+
+namespace game {
+namespace {
+
+class MovingPiecesTest : public RunFixture {
+ protected:
+  void SetUp() override {
+    RunFixture::SetUp();
+    ends_.clear();
+    MakeManager();
+    manager_->OnGameEnd.Add([this](bool clear) { ends_.push_back(clear); });
+  }
+  // A plain floor from z -10 to `length` - 10 with a kill volume under the whole course.
+  void LayFloor(float length) {
+    Place("WideFloor", {0.0f, 0.0f, -10.0f})->GetTransform().SetLocalScale({1.0f, 1.0f, length});
+    Place("KillVolume", {0.0f, -15.0f, 60.0f});
+  }
+  static engine::Object& Child(engine::Object& parent, const char* path) {
+    engine::Transform* found = parent.GetTransform().Find(path);
+    EXPECT_NE(found, nullptr) << path;
+    return found->GetObject();
+  }
+  // Each case of a table on a new engine and course; the first one already has them.
+  void FreshRun() {
+    if (fresh_) {
+      fresh_ = false;
+      return;
+    }
+    TearDown();
+    SetUp();
+  }
+  // The ball keeps its size between hits, so a hit's shrink shows exactly.
+  void KeepSize() { player_->DieEatSpeed = 0.0f; }
+  bool Fell() const { return ends_ == std::vector<bool>{false} && !player_->DieByBlock(); }
+
+  std::vector<bool> ends_;
+  bool fresh_ = true;
+};
+
+// A stamp pounding down on a ball standing under it hits it as a block: the ball shrinks by
+// 1.75 (dying below its minimum size), the stamp is knocked out and the others stop pounding.
+TEST_F(MovingPiecesTest, StampComingDownHitsTheBallUnderItAndTheRowStops) {
+  const struct {
+    float size;
+    bool dies;
+  } cases[] = {{4.0f, false}, {3.0f, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.size);
+    FreshRun();
+    LayFloor(100.0f);
+    engine::Object* row = Place("StampBlock", {0.0f, 0.0f, 0.0f});
+    StampBlock* stamps = row->GetComponent<StampBlock>();
+    ASSERT_EQ(stamps->TweenList.size(), 3u);
+    MakePlayer({0.0f, 2.35f, 0.0f}, c.size);
+    player_->ForwardSpeed = 0.0f;
+    player_->increaseSpeed = 0.0f;
+    KeepSize();
+    manager_->GameStart();
+    const int middle = 1;  // the stamp over x 0
+    engine::Object& stamp = stamps->TweenList[middle]->GetObject();
+    ASSERT_TRUE(AdvanceUntil([&] { return !stamp.ActiveSelf(); }, 12.0)) << "the stamp never came down on the ball";
+    EXPECT_EQ(stamps->LastIdx, middle);
+    EXPECT_EQ(Played("Damage"), 1);
+    EXPECT_EQ(player_->DieByBlock(), c.dies);
+    if (!c.dies) {
+      EXPECT_NEAR(player_->targetScale.x, c.size - 1.75f, 0.05f);
+    }
+    Advance(5.0);
+    EXPECT_EQ(stamps->LastIdx, middle) << "a row with a stamp knocked out pounds no more";
+  }
+}
+
+// The walls lie flat until the ball passes the trigger, rise together, and one drops away again:
+// a ball in that gap rolls through untouched, one in front of a standing wall is hit by it.
+TEST_F(MovingPiecesTest, RisingWallsBlockTheCourseButForTheGapOneLeaves) {
+  for (const bool inGap : {true, false}) {
+    SCOPED_TRACE(inGap);
+    FreshRun();
+    LayFloor(120.0f);
+    engine::Object* piece = Place("WallUp", {0.0f, 0.0f, 30.0f});
+    WallUp* walls = piece->GetComponent<WallUp>();
+    ASSERT_EQ(walls->ListTween.size(), 3u);
+    MakePlayer({0.0f, 2.35f, 0.0f}, 3.5f);
+    KeepSize();
+    for (const auto& wall : walls->ListTween) EXPECT_LT(wall->GetTransform().LocalScale().y, 0.1f);
+    StartRun();
+    ASSERT_TRUE(AdvanceUntil([&] { return walls->wasActive; }, 4.0));
+    Advance(0.7);
+    int gap = -1;
+    for (int i = 0; i < 3; ++i) {
+      engine::Object& wall = walls->ListTween[i]->GetObject();
+      if (!wall.ActiveSelf()) gap = i;
+      else EXPECT_FLOAT_EQ(wall.GetTransform().LocalScale().y, 1.0f);
+    }
+    ASSERT_NE(gap, -1) << "no wall dropped away";
+    const int lane = inGap ? gap : (gap + 1) % 3;
+    glm::vec3 at = player_->rig->Position();
+    at.x = walls->ListTween[lane]->GetTransform().Position().x;
+    player_->rig->SetPosition(at);
+    ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 60.0f; }, 3.0));
+    EXPECT_EQ(Played("Damage"), inGap ? 0 : 1);
+    EXPECT_FALSE(walls->ListTween[lane]->GetObject().ActiveSelf());
+    EXPECT_FLOAT_EQ(player_->targetScale.x, inGap ? 3.5f : 1.75f);
+    EXPECT_TRUE(ends_.empty());
+  }
+}
+
+// The wall grows out of the course only once the ball has passed its trigger, in time to meet it.
+TEST_F(MovingPiecesTest, GrowingWallRisesInFrontOfTheBall) {
+  LayFloor(100.0f);
+  engine::Object* piece = Place("WallScale", {0.0f, 0.0f, 20.0f});
+  engine::Object& wall = Child(*piece, "Wall");
+  MakePlayer({0.0f, 2.35f, 0.0f}, 4.0f);
+  KeepSize();
+  EXPECT_LT(wall.GetTransform().LocalScale().x, 0.2f);
+  StartRun();
+  ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 45.0f; }, 4.0));
+  EXPECT_EQ(Played("Damage"), 1);
+  EXPECT_FALSE(wall.ActiveSelf());
+  EXPECT_FLOAT_EQ(player_->targetScale.x, 2.25f);
+}
+
+// The folding floor draws back towards one side, comes back, then draws back towards the other:
+// a ball in the middle drops at the first fold, one on the first side at the second.
+TEST_F(MovingPiecesTest, FoldingFloorLeavesOnlyTheSideItFoldsTowards) {
+  for (const bool onTheSide : {false, true}) {
+    SCOPED_TRACE(onTheSide);
+    FreshRun();
+    Place("WideFloor", {0.0f, 0.0f, -10.0f})->GetTransform().SetLocalScale({1.0f, 1.0f, 40.0f});
+    engine::Object* piece = Place("FloorScale", {0.0f, 0.0f, 30.0f});
+    piece->GetTransform().SetLocalScale({1.0f, 1.0f, 80.0f});
+    Place("KillVolume", {0.0f, -15.0f, 60.0f});
+    FloorScale* fold = piece->GetComponent<FloorScale>();
+    engine::Object& slab = Child(*piece, "Fold/NONSTOP_FLOOR");
+    MakePlayer({onTheSide ? -4.5f : 0.0f, 2.35f, 0.0f}, 2.5f);
+    StartRun();
+    ASSERT_TRUE(AdvanceUntil([&] { return fold->wasShoot; }, 4.0));
+    Advance(0.8);
+    EXPECT_NEAR(slab.GetTransform().Position().x, -4.5f, 0.1f);
+    EXPECT_NEAR(slab.GetTransform().LossyScale().x, 0.25f, 0.01f);
+    if (!onTheSide) {
+      ASSERT_TRUE(AdvanceUntil([&] { return !ends_.empty(); }, 2.0));
+      EXPECT_TRUE(Fell());
+      continue;
+    }
+    EXPECT_TRUE(ends_.empty());
+    EXPECT_GT(player_->GetTransform().Position().y, 0.5f);
+    Advance(1.2);  // back out, then over to the other side
+    EXPECT_NEAR(slab.GetTransform().Position().x, 4.5f, 0.1f);
+    ASSERT_TRUE(AdvanceUntil([&] { return !ends_.empty(); }, 2.0));
+    EXPECT_TRUE(Fell());
+  }
+}
+
+// A ball over the trapdoor drops it and falls through the pit; one beside the pit rolls on with
+// the trapdoor still in place.
+TEST_F(MovingPiecesTest, HoleDropsTheBallThatRollsOverItsTrapdoor) {
+  for (const float x : {1.0f, -4.0f}) {
+    SCOPED_TRACE(x);
+    const bool over = x == 1.0f;
+    FreshRun();
+    Place("WideFloor", {0.0f, 0.0f, -10.0f})->GetTransform().SetLocalScale({1.0f, 1.0f, 40.0f});
+    engine::Object* hole = Place("Hole", {0.0f, 0.0f, 30.0f});
+    Place("WideFloor", {0.0f, 0.0f, 42.0f})->GetTransform().SetLocalScale({1.0f, 1.0f, 60.0f});
+    Place("KillVolume", {0.0f, -15.0f, 60.0f});
+    EXPECT_TRUE(hole->GetComponent<HoleManager>()->FallGroup->ActiveSelf());
+    engine::Rigidbody* door = Child(*hole, "TriggerLeft").GetComponent<HoleTrigger>()->rig.Get();
+    ASSERT_NE(door, nullptr);
+    EXPECT_TRUE(door->IsKinematic());
+    MakePlayer({x, 2.35f, 0.0f}, 2.5f);
+    StartRun();
+    ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 50.0f || !ends_.empty(); }, 5.0));
+    Advance(0.5);
+    EXPECT_EQ(door->IsKinematic(), !over);
+    EXPECT_EQ(Fell(), over);
+    if (over) {
+      EXPECT_LT(door->GetTransform().Position().y, -1.0f) << "the trapdoor fell away";
+    }
+  }
+}
+
+}  // namespace
+}  // namespace game
