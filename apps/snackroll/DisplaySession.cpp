@@ -108,9 +108,9 @@ int DisplaySession::Finish() {
 void DisplaySession::PrintStats() const {
   const engine::RenderStats& last = device_->LastFrameStats();
   const double frames = static_cast<double>(std::max(1LL, frames_));
-  engine::Log::Info("Render stats: {} frames, {:.1f} draw calls and {:.0f} triangles a frame on average; last frame {} draw calls, {} triangles, {} objects",
+  engine::Log::Info("Render stats: {} frames, {:.1f} draw calls and {:.0f} triangles a frame on average; last frame {} draw calls ({} for the UI), {} triangles, {} objects",
                     frames_, static_cast<double>(drawCalls_) / frames, static_cast<double>(triangles_) / frames,
-                    last.drawCalls, last.triangles, last.objects);
+                    last.drawCalls, last.uiDrawCalls, last.triangles, last.objects);
 }
 
 }  // namespace app

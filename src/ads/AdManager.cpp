@@ -1,6 +1,6 @@
 #include "ads/AdManager.h"
 
-#include "ads/AdSounds.h"
+#include "audio/GameAudio.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
 
@@ -24,7 +24,7 @@ void AdManager::FinishInterstial() { InterAdClose.Raise(); }
 void AdManager::CheatInter() { InterAdClose.Raise(); }
 void AdManager::FinishLoadRewardVideo() { RewardVideoLoaded.Raise(); }
 void AdManager::CheatReward() { RewardVideoComplete.Raise(true); }
-void AdManager::PauseSound() { AdSounds::PauseMusic(); }
-void AdManager::ResumeSound() { AdSounds::ResumeMusic(); }
+void AdManager::PauseSound() { GameAudio::PauseMusic(); }
+void AdManager::ResumeSound() { GameAudio::ResumeMusic(); }
 
 }  // namespace game

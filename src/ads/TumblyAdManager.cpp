@@ -4,7 +4,7 @@
 #include <memory>
 #include <stdexcept>
 
-#include "ads/AdSounds.h"
+#include "audio/GameAudio.h"
 #include "ads/CryptoPrefs.h"
 #include "ads/TumblyLog.h"
 #include "engine/core/Log.h"
@@ -24,7 +24,7 @@ void Answer(const std::shared_ptr<TumblyAdManager::VideoCallback>& pending, Tumb
   if (!*pending) return;
   const TumblyAdManager::VideoCallback callback = std::move(*pending);
   *pending = nullptr;
-  AdSounds::ResumeAll();
+  GameAudio::ResumeAll();
   callback(status);
 }
 
@@ -78,7 +78,7 @@ void TumblyAdManager::ShowVideo(VideoCallback callback, const std::string& /*pla
   }
   if (!callback) callback = [](TumblyVideoStatus) {};
   auto pending = std::make_shared<VideoCallback>(std::move(callback));
-  AdSounds::PauseAll();
+  GameAudio::PauseAll();
   facade.ShowVideo("", [pending] { Answer(pending, TumblyVideoStatus::SUCCESS); },
                    [pending] { Answer(pending, TumblyVideoStatus::FAIL); });
 }

@@ -5,7 +5,7 @@
 namespace game {
 
 std::string AutoPlayResult::ToJsonLine() const {
-  return fmt::format(R"({{"stage": {}, "clear": {}, "cause": "{}", "gems": {}, "food": {}, "xTime": {:.2f}, "seconds": {:.2f}}})",
+  return fmt::format(R"({{"stage": {}, "clear": {}, "cause": "{}", "gems": {}, "food": {}, "xTime": {}, "seconds": {:.2f}}})",
                      stage, clear ? "true" : "false", cause, gems, food, xTime, seconds);
 }
 

@@ -63,7 +63,17 @@ void AutoPlayer::OnFrameStart() {
     TapToStart();
     return;
   }
-  if (manager_->state == GameManager::State::Playing) Steer();
+  if (manager_->state == GameManager::State::Playing) {
+    Steer();
+  } else {
+    LiftFinger();  // a finger left down would swallow the result screen's first tap
+  }
+}
+
+void AutoPlayer::LiftFinger() {
+  if (!pointer_) return;
+  engine::Input::PointerUp(*pointer_);
+  pointer_.reset();
 }
 
 bool AutoPlayer::FindRun() {
@@ -78,6 +88,12 @@ void AutoPlayer::TapToStart() {
   if (pointer_) {
     engine::Input::PointerUp(*pointer_);
     pointer_.reset();
+    tapped_ = true;
+    startedAt_ = engine::Time::GameTime();
+    return;
+  }
+  // A run the player (or a script) started is the bot's to steer from here.
+  if (manager_->state == GameManager::State::Playing) {
     tapped_ = true;
     startedAt_ = engine::Time::GameTime();
     return;
@@ -222,20 +238,26 @@ void AutoPlayer::OnFrameEnd() {
 
 void AutoPlayer::NoteEnd() {
   ended_ = true;
+  // Kept now: the result screen's reload takes the run controller with it.
+  NoteCounters(result_);
   result_.clear = manager_->IsClear();
   result_.cause = result_.clear ? "goal" : (player_ && player_->DieByBlock() ? "shrink" : "fall");
   result_.seconds = engine::Time::GameTime() - startedAt_;
 }
 
+void AutoPlayer::NoteCounters(AutoPlayResult& result) const {
+  if (!manager_) return;
+  result.stage = manager_->Stage() != nullptr ? NumberInName(manager_->Stage()->Name()) : 0;
+  result.gems = manager_->_coin();
+  result.food = manager_->_score();
+  result.xTime = manager_->xTime();
+}
+
 AutoPlayResult AutoPlayer::Result() const {
+  if (ended_) return result_;
   AutoPlayResult result = result_;
-  if (manager_) {
-    result.stage = manager_->Stage() != nullptr ? NumberInName(manager_->Stage()->Name()) : 0;
-    result.gems = manager_->_coin();
-    result.food = manager_->_score();
-    result.xTime = manager_->xTime();
-  }
-  if (!ended_) result.seconds = tapped_ ? engine::Time::GameTime() - startedAt_ : 0.0;
+  NoteCounters(result);
+  result.seconds = tapped_ ? engine::Time::GameTime() - startedAt_ : 0.0;
   return result;
 }
 

@@ -42,7 +42,9 @@ class AutoPlayer : public engine::EngineSystem {
   float PickupValue(float x, glm::vec3 ball, float radius) const;
   // False when the finger was pressed or lifted instead, which moves nothing this frame.
   bool DragBy(float pixels);
+  void LiftFinger();
   void NoteEnd();
+  void NoteCounters(AutoPlayResult& result) const;
 
   engine::Ref<GameManager> manager_;
   engine::Ref<Player> player_;

@@ -1,6 +1,6 @@
 #include "meta/CoinRewardManager.h"
 
-#include "ads/AdSounds.h"
+#include "audio/GameAudio.h"
 #include "ads/CustomVibration.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -113,7 +113,7 @@ void CoinRewardManager::ConvertTargetPosition() {
 
 engine::Routine CoinRewardManager::Collect(int value, Flight flight) {
   co_await engine::WaitForSeconds(flight.startDelay);
-  AdSounds::PlaySE("gem_count");
+  GameAudio::PlaySE("gem_count");
   const std::size_t count = CoinList.size();
   float firstArrival = 0.0f;
   for (std::size_t i = 0; i < count; ++i) {

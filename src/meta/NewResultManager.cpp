@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include "ads/AdSounds.h"
+#include "audio/GameAudio.h"
 #include "ads/AnalyticsReports.h"
 #include "engine/core/RoutineWaits.h"
 #include "engine/core/Time.h"
@@ -177,7 +177,7 @@ void NewResultManager::RewardButtonsStep() {
 
 void NewResultManager::ShowBanner() {
   ScreenActions::Show(CompleteFrame, true);
-  AdSounds::PlaySE("clear");
+  GameAudio::PlaySE("clear");
 }
 
 engine::Routine NewResultManager::FullResult() {
@@ -246,7 +246,7 @@ void NewResultManager::GetCoin(int value) {
   } else if (value > 0) {
     UserData::SetCoins(UserData::Coins() + value);
   }
-  AdSounds::PlaySE("gem_button");
+  GameAudio::PlaySE("gem_button");
   ScreenActions::Show(ButtonGetCoin, false);
   ScreenActions::Show(ButtonGetCoinx3, false);
   StartRoutine(ReloadAfter(delay + 0.25f));

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "ads/AdManager.h"
-#include "ads/AdSounds.h"
+#include "audio/GameAudio.h"
 #include "ads/AnalyticsReports.h"
 #include "ads/TBRewardAd.h"
 #include "app/Define.h"
@@ -118,7 +118,7 @@ void TitleStatusButton::Rewardcallback() {
     if (other) other->UpdateCoinNeed();
   }
   PlayOpenEffect();
-  AdSounds::PlaySE("SE_status_btn");
+  GameAudio::PlaySE("SE_status_btn");
   ReportUpgrade(LevelIndex() + 1);
 }
 
@@ -133,7 +133,7 @@ void TitleStatusButton::VideoUpgrade() {
   ApplyStep();
   UpdateCoinNeed();
   PlayOpenEffect();
-  AdSounds::PlaySE("SE_status_btn");
+  GameAudio::PlaySE("SE_status_btn");
   ReportUpgrade(LevelIndex() + 1);
 }
 

@@ -23,7 +23,7 @@
 #include "engine/scene/SceneObjects.h"
 #include "profile/UserData.h"
 #include "run/RunScreens.h"
-#include "run/RunSounds.h"
+#include "audio/GameAudio.h"
 #include "run/RunTween.h"
 #include "run/StageChoice.h"
 
@@ -78,7 +78,7 @@ void GameManager::Init() {
   SingletonComponentV2<GameManager>::Init();
   MainManager::SetRunStatusQuery(CurrentRunStatus);
   if (IsDevMode) return;
-  RunSounds::PlayBGM("NewBGM");
+  GameAudio::PlayBGM("NewBGM");
   FindNextSkinTarget();
   MainManager* main = MainManager::Instance();
   if (main != nullptr && main->DebugLevelIndex > 0) {
@@ -169,10 +169,10 @@ void GameManager::ShowHitBlockRedEffect(glm::vec3 pos) { PlayPooled(HitBlockRed,
 void GameManager::ShowHitBlockSilverEffect(glm::vec3 pos) { PlayPooled(HitBlockSilver, HitBlockSilverIdx, pos); }
 
 void GameManager::AddScoreFood() {
-  RunSounds::PlaySE("eat_01");
+  GameAudio::PlaySE("eat_01");
   if (score_ % 6 == 0) {
-    RunSounds::StopSE("eat_02");
-    RunSounds::PlaySE("eat_02");
+    GameAudio::StopSE("eat_02");
+    GameAudio::PlaySE("eat_02");
   }
   ++score_;
   MoveScoreLabel(score_);

@@ -5,7 +5,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
 #include "run/GameManager.h"
-#include "run/RunSounds.h"
+#include "audio/GameAudio.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void Gem::Visit(engine::FieldVisitor& visitor) { visitor.Field("wasShoot", wasSh
 void Gem::OnTriggerEnter(engine::Collider& other) {
   if (wasShoot || !other.GetObject().CompareTag("Player")) return;
   wasShoot = true;
-  RunSounds::PlaySE("gem");
+  GameAudio::PlaySE("gem");
   GetObject().SetActive(false);
   if (GameManager* run = GameManager::Instance()) run->AddGem();
   CustomVibration::Do(EVibrationType::VibrateLight_Pop, false);

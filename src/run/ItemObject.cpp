@@ -7,7 +7,7 @@
 #include "engine/scene/SceneObjects.h"
 #include "run/GameManager.h"
 #include "run/Player.h"
-#include "run/RunSounds.h"
+#include "audio/GameAudio.h"
 
 namespace game {
 
@@ -31,15 +31,15 @@ void ItemObject::OnTriggerEnter(engine::Collider& other) {
 void ItemObject::Apply(Player& taker) {
   switch (itemType) {
     case ItemType::Magnet:
-      RunSounds::PlaySE("item_get");
+      GameAudio::PlaySE("item_get");
       taker.SetMagnet();
       break;
     case ItemType::OniMode:
-      RunSounds::PlaySE("item_get");
+      GameAudio::PlaySE("item_get");
       taker.SetOniMode();
       break;
     case ItemType::Key:
-      RunSounds::PlaySE("key_get");
+      GameAudio::PlaySE("key_get");
       if (GameManager* run = GameManager::Instance()) run->AddKey();
       break;
   }

@@ -14,7 +14,7 @@
 #include "run/Metter.h"
 #include "run/Player.h"
 #include "run/Rail.h"
-#include "run/RunSounds.h"
+#include "audio/GameAudio.h"
 #include "run/RunTween.h"
 
 namespace game {
@@ -209,7 +209,7 @@ void Player::ApplyFloorSpeed() {
 void Player::HitObstacle(engine::Object& obstacle, float shrink, int effect, bool withSound) {
   if (!isOniMode_) {
     Scale(-shrink);
-    if (withSound) RunSounds::PlaySE("Damage");
+    if (withSound) GameAudio::PlaySE("Damage");
   }
   obstacle.SetActive(false);
   ShowHitBlockEffect(obstacle.GetTransform().Position(), effect);

@@ -109,6 +109,7 @@ void GlUiPass::Draw(std::size_t begin, std::size_t end, glm::ivec2 screen, GlTex
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count * 6), GL_UNSIGNED_INT,
                    reinterpret_cast<const void*>(first * 6 * sizeof(std::uint32_t)));
     stats.drawCalls += 1;
+    stats.uiDrawCalls += 1;
     stats.triangles += static_cast<int>(count * 2);
   }
   glBindVertexArray(0);

@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "VideoChannel.h"
-#include "ads/AdSounds.h"
+#include "audio/GameAudio.h"
 #include "ads/PopupView.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
@@ -24,12 +24,16 @@ class AdsFixture : public testing_support::EngineFixture {
     game::UserData::ForgetCachedValues();
     engine::Screen::SetSize(640, 1136);
     MakeCanvas();
-    game::AdSounds::Bind({[this](const std::string& name, float, float, float) { sounds.push_back(name); },
-                          [this] { sounds.push_back("pause music"); }, [this] { sounds.push_back("resume music"); },
-                          [this] { sounds.push_back("pause all"); }, [this] { sounds.push_back("resume all"); }});
+    game::GameAudio::Binding recorder;
+    recorder.playSE = [this](const std::string& name, float, float, float) { sounds.push_back(name); };
+    recorder.pauseMusic = [this] { sounds.push_back("pause music"); };
+    recorder.resumeMusic = [this] { sounds.push_back("resume music"); };
+    recorder.pauseAll = [this] { sounds.push_back("pause all"); };
+    recorder.resumeAll = [this] { sounds.push_back("resume all"); };
+    game::GameAudio::Bind(recorder);
   }
   void TearDown() override {
-    game::AdSounds::Bind({});
+    game::GameAudio::Bind(game::GameAudio::Managers());
     engine::Device::SetLanguage("");
     game::ZeltoSdk::SetInstanceNull();
     EngineFixture::TearDown();

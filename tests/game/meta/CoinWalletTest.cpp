@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "ads/AdSounds.h"
+#include "audio/GameAudio.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
@@ -25,9 +25,9 @@ class CoinWalletTest : public testing_support::EngineFixture {
     UserData::ForgetCachedValues();
     UserData::SetIsVibrate(true);
     engine::Screen::SetSize(640, 1136);
-    AdSounds::Binding recorder;
+    GameAudio::Binding recorder;
     recorder.playSE = [this](const std::string& name, float, float, float) { sounds.push_back(name); };
-    AdSounds::Bind(recorder);
+    GameAudio::Bind(recorder);
     engine::Object* canvas = engine::Object::Create("Canvas");
     canvas->AddComponent<engine::UICanvas>();
     const auto prefab = engine::Resources::Load<engine::Object>("Prefabs/UI/CoinWallet");
@@ -39,7 +39,7 @@ class CoinWalletTest : public testing_support::EngineFixture {
     AdvanceFrames(1);
   }
   void TearDown() override {
-    AdSounds::Bind({});
+    GameAudio::Bind(game::GameAudio::Managers());
     EngineFixture::TearDown();
     UserData::ForgetCachedValues();
   }

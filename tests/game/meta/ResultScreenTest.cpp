@@ -66,6 +66,21 @@ TEST_F(ResultScreenTest, TheRewardIsPaidOnceWhateverIsTappedAfter) {
   EXPECT_EQ(UserData::Coins(), 4);
 }
 
+TEST_F(ResultScreenTest, RapidTapsPayOnceAndAVideoEndingAfterTheReloadPaysNothing) {
+  EndRun(true, 4, 1.0f);
+  Channel().answer = Answer::Hold;
+  TapOn("Result/Group/GetCoinX3");
+  TapOn("Result/Group/GetCoin", 2);
+  TapOn("Result/Group/GetCoin");
+  Advance(2.5);
+  ASSERT_EQ(reloads, 1);
+  EXPECT_EQ(UserData::Coins(), 4);
+  Channel().heldSuccess();  // the tripled reward's video ends on the next title
+  Advance(3.0);
+  EXPECT_EQ(UserData::Coins(), 4);
+  EXPECT_EQ(reloads, 1);
+}
+
 TEST_F(ResultScreenTest, RetryAfterAKeyPickupTakesTheKeyBackAndKeepsTheStage) {
   OpenScreens();
   Run()->GameStart();

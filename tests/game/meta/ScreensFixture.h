@@ -38,13 +38,13 @@ class ScreensFixture : public AdsFixture {
   }
   std::string TextOf(const std::string& path) const { return On<engine::UILabel>(path)->Text(); }
   bool Shown(const std::string& path) const { return Find(path)->ActiveInHierarchy(); }
-  // A tap on the middle of the object at the path.
-  void TapOn(const std::string& path) {
+  // A tap (or several in one frame) on the middle of the object at the path.
+  void TapOn(const std::string& path, int tapsThisFrame = 1) {
     glm::vec3 at{0.0f};
     for (engine::Transform* t = &Find(path)->GetTransform(); t != &screens->GetTransform(); t = t->Parent()) {
       at += t->LocalPosition();
     }
-    Tap({at.x, at.y});
+    Tap({at.x, at.y}, tapsThisFrame);
   }
   game::GameManager* Run() const { return game::GameManager::Instance(); }
 

@@ -9,7 +9,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "profile/UserData.h"
-#include "run/RunSounds.h"
+#include "audio/GameAudio.h"
 
 namespace game {
 
@@ -20,13 +20,15 @@ void RunFixture::SetUp() {
   engine::Screen::SetSize(1000, 2000);
   played_.clear();
   stopped_.clear();
-  RunSounds::Bind({[this](const std::string& name, float, float, float) { played_.push_back(name); },
-                   [this](const std::string& name) { stopped_.push_back(name); }, nullptr});
+  GameAudio::Binding recorder;
+  recorder.playSE = [this](const std::string& name, float, float, float) { played_.push_back(name); };
+  recorder.stopSE = [this](const std::string& name) { stopped_.push_back(name); };
+  GameAudio::Bind(recorder);
 }
 
 void RunFixture::TearDown() {
   engine::Input::Reset();
-  RunSounds::Bind({});
+  GameAudio::Bind(game::GameAudio::Managers());
   MainManager::SetRunStatusQuery(nullptr);
   EngineFixture::TearDown();
   UserData::ForgetCachedValues();

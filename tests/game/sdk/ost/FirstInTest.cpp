@@ -4,6 +4,8 @@
 
 #include "OstFixture.h"
 #include "engine/scene/Object.h"
+#include "sdk/channels/ost/standin/OstSDKManager.h"
+#include "sdk/channels/ost/standin/SimulatedAdOverlay.h"
 
 namespace {
 
@@ -20,6 +22,8 @@ TEST_F(FirstInTest, TheFirstCopyStaysAndShowsTheSplashWhileNobodyIsLoggedIn) {
   EXPECT_EQ(FirstIn::Instance(), kept);
   EXPECT_EQ(first->GetResidence(), engine::Residence::Persistent);
   EXPECT_EQ(CountHostCalls("ShowSplash"), 1) << "the copy shows nothing";
+  EXPECT_FALSE(game::SimulatedAdOverlay::Instance().IsOpen()) << "no advert covers the title before the first run";
+  EXPECT_TRUE(game::OstSDKManager::Instance().IsInterFlag()) << "the first interstitial is still there to show";
 
   game::OstSDKManager::Instance()._ostSDKInterface.OnLoginSuccess("{}");
   std::string roleID;

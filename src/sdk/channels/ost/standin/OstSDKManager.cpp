@@ -55,8 +55,10 @@ void OstSDKManager::Exit() {
 
 void OstSDKManager::ShowSplash(Action showSuccess, Action showFail, Action clicked, Action closed) {
   Record("ShowSplash");
-  Slot(NoxAdType::Interst).Present({std::move(showSuccess), std::move(showFail), std::move(clicked),
-                                    std::move(closed), nullptr, nullptr});
+  // The splash has a slot of its own: borrowing the interstitial's put a full-screen advert over
+  // the title before the first run and spent the advert the first result screen asks for.
+  Slot(NoxAdType::Splash).Present({std::move(showSuccess), std::move(showFail), std::move(clicked),
+                                   std::move(closed), nullptr, nullptr});
 }
 
 void OstSDKManager::ShowBanner(const std::string& arg, AdShowCallbacks callbacks) {

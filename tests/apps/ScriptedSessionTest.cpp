@@ -1,0 +1,66 @@
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include "support/RunProgram.h"
+#include "support/TempDir.h"
+
+namespace {
+
+using testing_support::RunSnackroll;
+
+// The whole loop as a player meets it, through the built program: title, run, result, reward,
+// and the next title.
+class ScriptedSessionTest : public ::testing::Test {
+ protected:
+  testing_support::TempDir data;
+  testing_support::TempDir files;
+
+  std::string WriteScript(const std::string& text) {
+    const std::string path = (files / "session.jsonl").string();
+    std::ofstream(path) << text;
+    return path;
+  }
+  std::string LogText() const {
+    std::ifstream in((files / "run.log").string());
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+  }
+  nlohmann::json Profile() {
+    const auto show = RunSnackroll({"profile", "show", "--data-dir", data.Path().string()});
+    EXPECT_EQ(show.status, 0) << show.err;
+    return nlohmann::json::parse(show.out);
+  }
+};
+
+TEST_F(ScriptedSessionTest, AFreshPlayerClearsTheFirstStageAndTakesTheSingleReward) {
+  // Each line waits for its widget: the play area, the plain reward once the result shows it, and
+  // the next title's strip, which appears only after the reward reloaded the game.
+  const std::string script = WriteScript(
+      "{\"tap_widget\": \"Screens/Title/PlayArea\"}\n"
+      "{\"tap_widget\": \"Screens/Result/Group/GetCoin\"}\n"
+      "{\"tap_widget\": \"Screens/Title/Stages/Slot1\"}\n");
+  const auto run = RunSnackroll({"--headless", "--autoplay", "--script", script, "--data-dir", data.Path().string(),
+                                 "--log", (files / "run.log").string()});
+  ASSERT_EQ(run.status, 0) << run.err << LogText();
+  const nlohmann::json outcome = nlohmann::json::parse(run.out);
+  ASSERT_EQ(outcome["clear"], true) << run.out;
+  const int gems = outcome["gems"].get<int>();
+  const float multiplier = outcome["xTime"].get<float>();
+  EXPECT_GT(gems, 0) << "the bot collects gems on the first stage";
+
+  const int expected = static_cast<int>(std::nearbyint(static_cast<double>(multiplier) * gems));
+  const nlohmann::json profile = Profile();
+  EXPECT_EQ(profile["Coins"], expected) << "gems " << gems << " times " << multiplier;
+  EXPECT_EQ(profile["Stage"], 2);
+  EXPECT_EQ(profile["PlayCount"], 1);
+  const std::string log = LogText();
+  EXPECT_EQ(log.find("[error] Script line"), std::string::npos) << log;
+  EXPECT_NE(log.find("# STAGE NAME: stage_2"), std::string::npos) << "the reward reloaded the game on stage 2";
+}
+
+}  // namespace
