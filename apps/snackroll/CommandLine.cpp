@@ -121,7 +121,7 @@ const std::map<std::string, Option>& Options() {
                         [](CommandLine& l, const Values& v) { l.screenshot = v[0]; return std::string(); }}},
       {"--screenshot-every", {"S DIR", "write a frame every S seconds of game time to DIR/frame_0001.png ...",
                               ParseScreenshotEvery}},
-      {"--stats", {"", "print the render cost (draw calls, triangles) at exit",
+      {"--stats", {"", "print the render cost (draw calls, triangles) and the start-up time at exit",
                    [](CommandLine& l, const Values&) { l.stats = true; return std::string(); }}},
       {"--autoplay", {"", "the bot plays one run, prints its outcome as one JSON line and quits at the result screen",
                       [](CommandLine& l, const Values&) { l.autoplay = true; return std::string(); }}},

@@ -1,5 +1,7 @@
 #include "snackroll/DisplaySession.h"
 
+#include <chrono>
+
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClock.h"
@@ -20,24 +22,27 @@ DisplaySession::OpenResult Refuse(std::string error) { return {nullptr, std::mov
 }  // namespace
 
 DisplaySession::OpenResult DisplaySession::Open(const CommandLine& line) {
+  const auto askedAt = std::chrono::steady_clock::now();
   const ScreenSize size = line.screen.value_or(ScreenSize{});
   if (line.display == DisplayMode::Headless) {
     if (!line.screenshot.empty() || line.screenshotEvery) {
       return Refuse("--headless draws nothing, so it cannot take screenshots; use --offscreen");
     }
     engine::Screen::SetSize(size.width, size.height);
-    return {std::unique_ptr<DisplaySession>(new DisplaySession(line, nullptr, engine::CreateNullRenderDevice())), {}};
+    return {std::unique_ptr<DisplaySession>(new DisplaySession(line, nullptr, engine::CreateNullRenderDevice(), askedAt)), {}};
   }
   auto opened = engine::Window::Open({size.width, size.height, line.display == DisplayMode::Offscreen});
   if (!opened.window) return Refuse(opened.error);
   auto device = engine::CreateGlRenderDevice();
   if (!device) return Refuse("The GL ES 3.0 render device could not be made on the '" + opened.window->DriverName() + "' driver");
-  return {std::unique_ptr<DisplaySession>(new DisplaySession(line, std::move(opened.window), std::move(device))), {}};
+  return {std::unique_ptr<DisplaySession>(new DisplaySession(line, std::move(opened.window), std::move(device), askedAt)), {}};
 }
 
 DisplaySession::DisplaySession(const CommandLine& line, std::unique_ptr<engine::Window> window,
-                               std::unique_ptr<engine::RenderDevice> device)
+                               std::unique_ptr<engine::RenderDevice> device,
+                               std::chrono::steady_clock::time_point askedAt)
     : mode_(line.display),
+      askedAt_(askedAt),
       screenshot_(line.screenshot),
       printStats_(line.stats),
       window_(std::move(window)),
@@ -78,6 +83,7 @@ void DisplaySession::OnFrameEnd() {
   if (!window_) return;
   TakeScheduledShot();
   window_->Present();
+  if (!firstFrameShown_) firstFrameShown_ = std::chrono::steady_clock::now();
 }
 
 void DisplaySession::TakeScheduledShot() {
@@ -111,6 +117,10 @@ void DisplaySession::PrintStats() const {
   engine::Log::Info("Render stats: {} frames, {:.1f} draw calls and {:.0f} triangles a frame on average; last frame {} draw calls ({} for the UI), {} triangles, {} objects",
                     frames_, static_cast<double>(drawCalls_) / frames, static_cast<double>(triangles_) / frames,
                     last.drawCalls, last.uiDrawCalls, last.triangles, last.objects);
+  if (firstFrameShown_) {
+    const std::chrono::duration<double, std::milli> startUp = *firstFrameShown_ - askedAt_;
+    engine::Log::Info("Start-up: the first frame was shown {:.0f} ms after the display was opened", startUp.count());
+  }
 }
 
 }  // namespace app

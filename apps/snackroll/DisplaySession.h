@@ -1,4 +1,5 @@
 #pragma once
+#include <chrono>
 #include <memory>
 #include <optional>
 #include <string>
@@ -38,6 +39,8 @@ class DisplaySession final : public engine::EngineSystem {
   int Finish();
 
   engine::Window* GetWindow() { return window_.get(); }
+  // The scene renderer; none when headless.
+  engine::RenderSystem* Renderer() { return renderer_.get(); }
   // Plays the lines inside each input frame from the next frame on.
   void PlayScript(std::vector<ScriptLine> lines) { script_.emplace(std::move(lines)); }
   const InputScriptPlayer* Script() const { return script_ ? &*script_ : nullptr; }
@@ -47,12 +50,15 @@ class DisplaySession final : public engine::EngineSystem {
 
  private:
   DisplaySession(const CommandLine& line, std::unique_ptr<engine::Window> window,
-                 std::unique_ptr<engine::RenderDevice> device);
+                 std::unique_ptr<engine::RenderDevice> device, std::chrono::steady_clock::time_point askedAt);
   void TakeScheduledShot();
   void CountStats();
   void PrintStats() const;
 
   DisplayMode mode_;
+  // From asking for the display to showing the first frame: the wait a player sees at start-up.
+  std::chrono::steady_clock::time_point askedAt_;
+  std::optional<std::chrono::steady_clock::time_point> firstFrameShown_;
   std::string screenshot_;
   std::optional<engine::ScreenshotSchedule> schedule_;
   bool printStats_ = false;

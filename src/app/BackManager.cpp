@@ -9,14 +9,19 @@
 namespace game {
 namespace {
 
+constexpr float kNearestLane = 10.0f;
+
 std::function<bool()>& DevModeSource() {
   static std::function<bool()> query;
   return query;
 }
 
+// The run camera is orthographic and only 22.5 units wide, so the rows stand just outside the
+// course (12 wide): the four lanes put a tower's inner face 7 to 10 units from the centre line,
+// where each one shows a different share of its front at the edge of the picture.
 float Sideways(bool rightSide) {
-  const int r = engine::Random::Range(0, 4);
-  return rightSide ? 5.0f * r + 22.0f : -(5.0f * r + 23.0f);
+  const float lane = kNearestLane + static_cast<float>(engine::Random::Range(0, 4));
+  return rightSide ? lane : -lane;
 }
 
 // Far down the course the buildings sink step by step, so the skyline falls away with the ball.

@@ -104,14 +104,14 @@ Shapes JumpPlatform() {
   return shapes;
 }
 
-// A multiplier plate; the gameplay prefab writes its multiplier into "Label".
-Json Plate() {
-  Json plate = ShapesPrefab("Plate", {Part("Plate", "Box", Hex("7c4dff"), {0, 0, 0}, glm::vec3(1.0f), {}, 0.4f),
-                                      Part("Top", "Box", Hex("b388ff"), {0, 0.5f, 0}, {0.9f, 0.02f, 0.9f}, {}, 0.4f)});
-  Json label = Node("Label", {.at = {0, 0.52f, 0}, .turn = {90, 0, 0}});
-  AddComponent(label, {{"type", "TextMesh"}, {"text", "X1.0"}, {"characterSize", 0.35}, {"color", ColorJson(kWhite)}, {"alignment", 1}});
-  AddChild(plate, std::move(label));
-  return plate;
+// The text of a multiplier plate, lying flat and read from behind; the plate's Metter clones it
+// and writes the plate's own multiplier into it.
+Json PlateLabel() {
+  Json root = Node("PlateLabel");
+  Json label = Node("Label", {.turn = {90, 0, 0}});
+  AddComponent(label, {{"type", "TextMesh"}, {"text", ""}, {"characterSize", 4.0}, {"color", ColorJson(kWhite)}, {"alignment", 1}});
+  AddChild(root, std::move(label));
+  return root;
 }
 
 }  // namespace
@@ -121,10 +121,12 @@ ModelList CourseModels() {
       {"Rail", Bar(Hex("4fc3f7"))}, {"Floor", Floor()},   {"Fence", Fence()},       {"Wall", Wall()},
       {"Stamp", Stamp()},           {"StampFrame", StampFrame()}, {"Gate", Gate()},   {"Hole", Hole()},
       {"Trapdoor", Trapdoor()},     {"FoldingFloor", FoldingFloor()}, {"Tunnel", Tunnel()},
-      {"GoalLine", GoalLine()},     {"GoalRail", Bar(Hex("ffd600"))}, {"JumpPlatform", JumpPlatform()}};
+      {"GoalLine", GoalLine()},     {"GoalRail", Bar(Hex("ffd600"))}, {"JumpPlatform", JumpPlatform()},
+      {"Plate", {Part("Plate", "Box", Hex("7c4dff"), {0, 0, 0}, glm::vec3(1.0f), {}, 0.4f),
+                 Part("Top", "Box", Hex("b388ff"), {0, 0.5f, 0}, {0.9f, 0.02f, 0.9f}, {}, 0.4f)}}};
   ModelList list;
   for (const auto& [name, shapes] : pieces) list.push_back({"Prefabs/Models/Course/" + name, ShapesPrefab(name, shapes)});
-  list.push_back({"Prefabs/Models/Course/Plate", Plate()});
+  list.push_back({"Prefabs/Models/Course/PlateLabel", PlateLabel()});
   return list;
 }
 

@@ -12,6 +12,9 @@ constexpr float kFogFade = 14.0f;
 
 constexpr float kWidth = 6.0f;
 constexpr float kHeight = 24.0f;
+// The towers reach this far below their origin, so even the lowest one rises out of the fog
+// instead of floating over the void.
+constexpr float kDepth = 22.0f;
 
 Json Fogged(const Shape& shape) {
   Json node = ShapeNode(shape);
@@ -21,20 +24,22 @@ Json Fogged(const Shape& shape) {
   return node;
 }
 
-// A tower standing on its origin, 6 x 24 x 6, windowed on the faces towards the course (the
-// face along `sideX`) and towards the camera (-z). The camera looks down +z, so the screen's left
-// is +x: the left building stands there and shows its -x face.
-Json Building(std::string_view name, float sideX, const Rgb& wall) {
+// A tower whose roof is 24 above its origin and whose foot is lost in the fog 22 below it,
+// 6 x 6 across. The orthographic run camera never sees the faces along x, so only the face
+// towards the camera (-z) has windows; the roof and a band under it in the trim colour mark the
+// skyline (seen from above, a white roof reads as a hole in the picture).
+Json Building(std::string_view name, const Rgb& wall, const Rgb& trim) {
   Json root = Node(name);
-  AddChild(root, Fogged(Part("Tower", "Box", wall, {0, kHeight / 2, 0}, {kWidth, kHeight, kWidth})));
-  AddChild(root, Fogged(Part("Roof", "Box", Hex("ffffff"), {0, kHeight + 0.15f, 0}, {kWidth + 0.3f, 0.3f, kWidth + 0.3f})));
+  const float tall = kHeight + kDepth;
+  AddChild(root, Fogged(Part("Tower", "Box", wall, {0, kHeight - tall / 2, 0}, {kWidth, tall, kWidth})));
+  AddChild(root, Fogged(Part("Band", "Box", trim, {0, kHeight - 0.6f, 0}, {kWidth + 0.1f, 1.2f, kWidth + 0.1f})));
+  AddChild(root, Fogged(Part("Roof", "Box", trim, {0, kHeight + 0.15f, 0}, {kWidth + 0.3f, 0.3f, kWidth + 0.3f})));
   const Rgb glass = Hex("e3f6ff");
-  for (int row = 0; row < 10; ++row) {
-    const float y = 2.0f + 2.2f * static_cast<float>(row);
-    for (int column = 0; column < 4; ++column) {
-      const float across = -2.1f + 1.4f * static_cast<float>(column);
-      AddChild(root, Fogged(Part("Window", "Box", glass, {sideX * kWidth / 2, y, across}, {0.1f, 1.3f, 0.8f}, {}, 0.9f)));
-      AddChild(root, Fogged(Part("Window", "Box", glass, {across, y, -kWidth / 2}, {0.8f, 1.3f, 0.1f}, {}, 0.9f)));
+  for (int row = 0; row < 14; ++row) {
+    const float y = kHeight - 3.0f - 2.2f * static_cast<float>(row);
+    for (int column = 0; column < 3; ++column) {
+      const float across = -1.8f + 1.8f * static_cast<float>(column);
+      AddChild(root, Fogged(Part("Window", "Box", glass, {across, y, -kWidth / 2}, {1.0f, 1.3f, 0.1f}, {}, 0.9f)));
     }
   }
   return root;
@@ -73,8 +78,8 @@ Json Lighting() {
 }  // namespace
 
 ModelList SceneryModels() {
-  return {{"Prefabs/Models/Scenery/BaseBuilding", Building("BaseBuilding", 1.0f, Hex("9fa8da"))},
-          {"Prefabs/Models/Scenery/BaseBuildingLeft", Building("BaseBuildingLeft", -1.0f, Hex("f8bbd0"))},
+  return {{"Prefabs/Models/Scenery/BaseBuilding", Building("BaseBuilding", Hex("9fa8da"), Hex("7986cb"))},
+          {"Prefabs/Models/Scenery/BaseBuildingLeft", Building("BaseBuildingLeft", Hex("f8bbd0"), Hex("f06292"))},
           {"Prefabs/Models/Scenery/CameraRig", CameraRig()},
           {"Prefabs/Models/Scenery/Lighting", Lighting()}};
 }

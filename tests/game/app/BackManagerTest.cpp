@@ -88,13 +88,13 @@ TEST_F(BuildingPlacementTest, LeftRowFollowsThePlacementRule) {
     glm::vec3 position;
   };
   const std::vector<Expected> expected = {
-      {0, {-23, 0, 0}},     // r 0, r 0, k 2: next z 44
-      {1, {-28, 7, 44}},    // r 1, r 1, k 2
-      {3, {-28, 14, 132}},  // r 1, r 2, k 0: next z 152
-      {5, {-28, 7, 178}},   // past 150 the spacing is 26 + 12k: k 0, next z 204
-      {6, {-28, -5, 204}},  // past 200: 15 - 10*2 + 20*1 - 20
-      {7, {-38, 15, 254}},  // r 3, c 2
-      {9, {-33, -35, 318}}, // 15 - 30 + 0 - 20
+      {0, {-10, 0, 0}},     // r 0, r 0, k 2: next z 44
+      {1, {-11, 7, 44}},    // r 1, r 1, k 2
+      {3, {-11, 14, 132}},  // r 1, r 2, k 0: next z 152
+      {5, {-11, 7, 178}},   // past 150 the spacing is 26 + 12k: k 0, next z 204
+      {6, {-11, -5, 204}},  // past 200: 15 - 10*2 + 20*1 - 20
+      {7, {-13, 15, 254}},  // r 3, c 2
+      {9, {-12, -35, 318}}, // 15 - 30 + 0 - 20
   };
   for (const Expected& e : expected) {
     EXPECT_EQ(Building(e.index), e.position) << "building " << e.index;
@@ -103,8 +103,8 @@ TEST_F(BuildingPlacementTest, LeftRowFollowsThePlacementRule) {
 
 TEST_F(BuildingPlacementTest, EveryBuildingStaysOnItsSideAndTheRowsAdvance) {
   ASSERT_EQ(host->GetTransform().ChildCount(), 64u);
-  const std::set<float> leftX = {-23, -28, -33, -38};
-  const std::set<float> rightX = {22, 27, 32, 37};
+  const std::set<float> leftX = {-10, -11, -12, -13};
+  const std::set<float> rightX = {10, 11, 12, 13};
   for (std::size_t row = 0; row < 2; ++row) {
     float previousZ = -1;
     for (std::size_t i = 0; i < 32; ++i) {

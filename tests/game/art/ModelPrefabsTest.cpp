@@ -73,13 +73,15 @@ TEST_F(ModelPrefabsTest, CharactersCarryTheAnimatedPartsAndRagdollsCarryThemLoos
   }
 }
 
-TEST_F(ModelPrefabsTest, PlateShowsItsMultiplierOnALabel) {
+// The plate carries no text of its own: a default text would show on every plate. Its label is a
+// model apart, empty until the plate's multiplier is written into it.
+TEST_F(ModelPrefabsTest, PlateLabelIsAModelApartAndStartsEmpty) {
   engine::Object& plate = *engine::Instantiate(*engine::Resources::Load<engine::Object>("Prefabs/Models/Course/Plate"));
-  engine::Transform* label = plate.GetTransform().Find("Label");
-  ASSERT_NE(label, nullptr);
-  const auto* text = label->GetObject().GetComponent<engine::TextMesh>();
+  EXPECT_TRUE(plate.GetComponentsInChildren<engine::TextMesh>(true).empty());
+  engine::Object& label = *engine::Instantiate(*engine::Resources::Load<engine::Object>("Prefabs/Models/Course/PlateLabel"));
+  const auto* text = label.GetComponentInChildren<engine::TextMesh>(true);
   ASSERT_NE(text, nullptr);
-  EXPECT_EQ(text->Text().substr(0, 1), "X");
+  EXPECT_TRUE(text->Text().empty());
 }
 
 }  // namespace

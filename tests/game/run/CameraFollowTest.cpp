@@ -28,7 +28,8 @@ class CameraFollowTest : public RunFixture {
   }
   glm::vec3 RigAt() const { return rig_->GetTransform().Position(); }
   float Behind() const { return player_->GetTransform().Position().z - RigAt().z; }
-  float Tilt() const { return engine::Camera::Main()->GetTransform().LocalEulerAngles().x; }
+  // The tilt turns the camera's pivot, so the camera swings round the point it looks at.
+  float Tilt() const { return rig_->tweenRotation->GetTransform().LocalEulerAngles().x; }
 
   // Runs until the run fails, then checks that the rig stopped going forward and is settling.
   void RunUntilTheBallIsLost() {
@@ -52,11 +53,13 @@ TEST_F(CameraFollowTest, RigIsTheMainCameraFittedToTheScreen) {
   MakeRig();
   engine::Camera* camera = engine::Camera::Main();
   ASSERT_NE(camera, nullptr);
-  EXPECT_EQ(camera->GetTransform().Parent(), &rig_->GetTransform());
+  engine::Transform* pivot = camera->GetTransform().Parent();
+  ASSERT_NE(pivot, nullptr);
+  EXPECT_EQ(pivot->Parent(), &rig_->GetTransform());
   EXPECT_TRUE(camera->Orthographic());
-  // The rig frames the whole course width: a basis of 20 units on the tall reference screen.
-  EXPECT_NEAR(camera->OrthographicSize(), 0.5633803f * 20.0f / 0.5f, 1e-4f);  // 1000 x 2000
-  EXPECT_EQ(rig_->tweenRotation.Get(), camera->GetObject().GetComponent<RunTween>());
+  // The rig frames the course and the towers at its sides: a basis of 18 units on the tall reference screen.
+  EXPECT_NEAR(camera->OrthographicSize(), 0.5633803f * 18.0f / 0.5f, 1e-4f);  // 1000 x 2000
+  EXPECT_EQ(rig_->tweenRotation.Get(), pivot->GetObject().GetComponent<RunTween>());
   EXPECT_FALSE(rig_->tweenRotation->IsPlaying());
 }
 

@@ -5,6 +5,7 @@
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/render/TextMesh.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObjects.h"
@@ -178,6 +179,35 @@ TEST_F(CoursePiecesTest, GoalHasItsLineJumpAndRisingPlates) {
     EXPECT_GT(plates[i]->GetTransform().Position().z, plates[i - 1]->GetTransform().Position().z);
     EXPECT_EQ(plates[i]->GetObject().Tag(), "Metter");
   }
+}
+
+// The goal as the stages build it: each plate's own text lies on that plate once the run starts,
+// and no text of the plate model's own shows anywhere.
+TEST_F(CoursePiecesTest, GoalPlatesShowTheirOwnMultipliersOnceTheRunStarts) {
+  UserData::SetGoalValue(0.33f);
+  const auto prefab = engine::Resources::Load<engine::Object>("Prefabs/Goal/Goal");
+  engine::Object* goal = engine::Instantiate(*prefab);
+  EXPECT_TRUE(goal->GetComponentsInChildren<engine::TextMesh>().empty()) << "no label before the run starts";
+  manager_->GameStart();
+  const std::vector<std::string> expected = {"X1.5", "X1.7", "X1.9", "X2.1", "X2.3",
+                                             "X2.5", "X2.7", "X2.9", "X3.1", "X3.3"};
+  const std::vector<Metter*> plates = goal->GetComponentsInChildren<Metter>();
+  ASSERT_EQ(plates.size(), expected.size());
+  for (std::size_t i = 0; i < plates.size(); ++i) {
+    ASSERT_TRUE(plates[i]->tm) << "plate " << i;
+    const engine::TextMesh* text = plates[i]->tm->GetComponentInChildren<engine::TextMesh>();
+    ASSERT_NE(text, nullptr) << "plate " << i;
+    EXPECT_EQ(text->Text(), expected[i]);
+    // On the plate's top (its front edge at the origin, 10 long), just above the surface.
+    const glm::vec3 plate = plates[i]->GetTransform().Position();
+    const glm::vec3 at = text->GetTransform().Position();
+    EXPECT_NEAR(at.x, plate.x, 1e-4f);
+    EXPECT_GT(at.z, plate.z + 2.0f);
+    EXPECT_LT(at.z, plate.z + 8.0f);
+    EXPECT_GT(at.y, plate.y);
+    EXPECT_LT(at.y, plate.y + 0.5f);
+  }
+  EXPECT_EQ(goal->GetComponentsInChildren<engine::TextMesh>().size(), plates.size());
 }
 
 TEST_F(CoursePiecesTest, StageConfigPutsTheGoalAfterTheLastRail) {
