@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/LiveComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
 
@@ -18,6 +19,13 @@ void PathTween::Visit(FieldVisitor& visitor) {
 }
 
 void PathTween::OnEnable() {
+  LiveComponents<PathTween>::Add(*this);
+  Restart();
+}
+
+void PathTween::OnDisable() { LiveComponents<PathTween>::Remove(*this); }
+
+void PathTween::Restart() {
   elapsed_ = 0.0f;
   MeasureLength();
   if (!points_.empty()) GetTransform().SetLocalPosition(points_.front());
@@ -27,7 +35,7 @@ void PathTween::SetPath(std::vector<glm::vec3> points, float lapSeconds, int res
   points_ = std::move(points);
   duration_ = lapSeconds;
   resolution_ = resolution;
-  OnEnable();
+  Restart();
 }
 
 // The ends repeat themselves as outer control points, so the curve passes every point.

@@ -14,6 +14,7 @@ class PathTween : public Component {
  public:
   void Visit(FieldVisitor& visitor) override;
   void OnEnable() override;
+  void OnDisable() override;
 
   void SetPath(std::vector<glm::vec3> points, float lapSeconds, int resolution = 10);
   // Local position a fraction (0..1) of the way along the lap.
@@ -25,6 +26,7 @@ class PathTween : public Component {
  private:
   glm::vec3 SegmentPoint(std::size_t segment, float t) const;
   void MeasureLength();
+  void Restart();
 
   std::vector<glm::vec3> points_;
   float duration_ = 2.5f;

@@ -281,10 +281,8 @@ void UISystem::SetHover(Component* handler) {
 void UISystem::OnAfterUpdate() {
   const float scaled = Time::DeltaTime();
   const float unscaled = Time::UnscaledDeltaTime();
-  World::Get().ForEachLive([&](Component& component) {
-    if (auto* tween = dynamic_cast<UITweener*>(&component)) tween->Advance(scaled, unscaled);
-    if (auto* path = dynamic_cast<PathTween*>(&component)) path->Advance(scaled, unscaled);
-  });
+  LiveComponents<UITweener>::ForEach([&](UITweener& tween) { tween.Advance(scaled, unscaled); });
+  LiveComponents<PathTween>::ForEach([&](PathTween& path) { path.Advance(scaled, unscaled); });
 }
 
 void UISystem::OnRender() { BuildDrawList(); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/render/LiveComponents.h"
 #include "engine/scene/FieldVisitor.h"
 
 namespace engine {
@@ -17,11 +18,14 @@ void UITweener::Visit(FieldVisitor& visitor) {
 }
 
 void UITweener::OnEnable() {
+  LiveComponents<UITweener>::Add(*this);
   if (!playOnEnable_) return;
   forward_ = true;
   ResetToBeginning();
   Play(true);
 }
+
+void UITweener::OnDisable() { LiveComponents<UITweener>::Remove(*this); }
 
 void UITweener::Play(bool forward) {
   if (!playing_) delayLeft_ = delay_;

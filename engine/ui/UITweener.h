@@ -16,6 +16,7 @@ class UITweener : public Component {
  public:
   void Visit(FieldVisitor& visitor) override;
   void OnEnable() override;
+  void OnDisable() override;
 
   Event<> OnFinished;
 
