@@ -44,6 +44,22 @@ Shapes Gate() {
           Part("Lintel", "Box", Hex("ffca28"), {0, 0.42f, 0}, {1.0f, 0.16f, 0.2f}, {}, 0.4f)};
 }
 
+// The door that hangs in a gate and drops onto the course: bars with a hazard rail along its foot.
+Shapes Portcullis() {
+  const Rgb iron = Hex("5e35b1");
+  Shapes shapes = {Part("Rail", "Box", kYellow, {0, -0.42f, 0}, {1.0f, 0.16f, 1.0f}, {}, 0.4f),
+                   Part("Rail", "Box", iron, {0, 0.42f, 0}, {1.0f, 0.16f, 1.0f}, {}, 0.4f)};
+  for (float x : {-0.4f, -0.2f, 0.0f, 0.2f, 0.4f}) shapes.push_back(Part("Bar", "Box", iron, {x, 0, 0}, {0.08f, 1.0f, 0.6f}, {}, 0.6f));
+  return shapes;
+}
+
+// A strip that speeds the ball on: stripes along the course, so it reads as a track at any length.
+Shapes SpeedStrip() {
+  Shapes shapes = {Part("Pad", "Box", Hex("00e676"), {0, 0, 0}, glm::vec3(1.0f), {}, 0.5f)};
+  for (float x : {-0.3f, 0.0f, 0.3f}) shapes.push_back(Part("Stripe", "Box", kWhite, {x, 0.02f, 0}, {0.06f, 1.0f, 1.0f}, {}, 0.5f));
+  return shapes;
+}
+
 // The gantry a row of stamps hangs from: two posts at the course's sides and a beam over it.
 Shapes StampFrame() {
   const Rgb steel = Hex("546e7a");
@@ -119,7 +135,8 @@ Json PlateLabel() {
 ModelList CourseModels() {
   const std::vector<std::pair<std::string, Shapes>> pieces = {
       {"Rail", Bar(Hex("4fc3f7"))}, {"Floor", Floor()},   {"Fence", Fence()},       {"Wall", Wall()},
-      {"Stamp", Stamp()},           {"StampFrame", StampFrame()}, {"Gate", Gate()},   {"Hole", Hole()},
+      {"Stamp", Stamp()},           {"StampFrame", StampFrame()}, {"Gate", Gate()},   {"Portcullis", Portcullis()},
+      {"SpeedStrip", SpeedStrip()}, {"Hole", Hole()},
       {"Trapdoor", Trapdoor()},     {"FoldingFloor", FoldingFloor()}, {"Tunnel", Tunnel()},
       {"GoalLine", GoalLine()},     {"GoalRail", Bar(Hex("ffd600"))}, {"JumpPlatform", JumpPlatform()},
       {"Plate", {Part("Plate", "Box", Hex("7c4dff"), {0, 0, 0}, glm::vec3(1.0f), {}, 0.4f),

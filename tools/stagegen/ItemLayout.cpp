@@ -56,13 +56,29 @@ float SurfaceHalfWidth(const Surface& surface) {
   }
 }
 
-// The distances match the prefabs: the stamps' heads are 3 deep, the rising walls stand 24 past
-// their trigger, the growing wall 20 past its own and 6 wide.
-Reach ItemReach(ItemKind kind) {
+bool IsCoursePiece(ItemKind kind) {
   switch (kind) {
+    case ItemKind::Stamps:
+    case ItemKind::WallUp:
+    case ItemKind::WallScale:
+    case ItemKind::Wall:
+    case ItemKind::Gate:
+    case ItemKind::FastZone: return true;
+    default: return false;
+  }
+}
+
+// The distances match the prefabs: the stamps' heads are 3 deep, the rising walls stand 24 past
+// their trigger, the growing wall and the gate's door 20 past their own and 6 wide, a wall is
+// 1 deep and a fast zone as long as it is made.
+Reach ItemReach(const Item& item) {
+  switch (item.kind) {
     case ItemKind::Stamps: return {1.5f, 0.0f, true};
     case ItemKind::WallUp: return {24.5f, 0.0f, true};
-    case ItemKind::WallScale: return {20.5f, 3.0f, false};
+    case ItemKind::WallScale:
+    case ItemKind::Gate: return {20.5f, 3.0f, false};
+    case ItemKind::Wall: return {0.5f, 0.0f, true};
+    case ItemKind::FastZone: return {item.length, 0.0f, true};
     default: return {};
   }
 }

@@ -19,13 +19,14 @@ float SideRoom(const Surface& surface);
 // Half the width of what the ball can stand on: the slab, not the room left for items.
 float SurfaceHalfWidth(const Surface& surface);
 
-// Moving pieces that reach past their spot: a trigger where they stand, the part that moves
-// further on (this many units along the course) and that part's half width across.
+// The course pieces (moving ones, walls, fast zones) stand alone on a floor and reach past their
+// spot: this many units along the course, with this half width across.
 struct Reach {
   float along = 0.0f;
   float halfWidth = 0.0f;
   bool spansCourse = false;  // stretched across the whole surface, so it takes no x
 };
-Reach ItemReach(ItemKind kind);
+bool IsCoursePiece(ItemKind kind);
+Reach ItemReach(const Item& item);
 
 }  // namespace stagegen

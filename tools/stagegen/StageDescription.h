@@ -10,7 +10,7 @@ enum class SurfaceKind { Floor, Wide, Rail, Gap, Jump, Fold, Hole };
 
 enum class ItemKind {
   Block, Toge, TogeRed, TogeSilver, TogeBaby, Food, Gem, Key, Magnet, OniMode, Tunnel, Hint,
-  Stamps, WallUp, WallScale
+  Stamps, WallUp, WallScale, Wall, Gate, FastZone
 };
 
 enum class Shape { Single, Row, Line, Arc };
@@ -22,6 +22,9 @@ struct Item {
   Shape shape = Shape::Single;
   float at = 0.0f;
   float x = 0.0f;
+  int wallType = 1;       // walls: 1 to 3, where the gap is
+  float length = 0.0f;    // fast zones: how far they run along the course
+  float speed = 0.0f;     // fast zones: the forward speed they drive at
   int line = 0;
 };
 
@@ -30,6 +33,7 @@ struct Surface {
   float length = 0.0f;
   float width = 0.0f;  // floors: slab width; rails: the width index
   float x = 0.0f;
+  int folds = 1;  // folding floors: 1 folds one side out and back, 2 both halves out at once
   std::vector<Item> items;
   int line = 0;
 };

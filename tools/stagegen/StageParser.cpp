@@ -17,6 +17,9 @@ namespace {
 constexpr float kMaxLength = 400.0f;
 constexpr int kMaxCount = 40;
 constexpr int kRailWidths = 10;
+constexpr float kDefaultFastZoneLength = 20.0f;
+constexpr float kDefaultFastZoneSpeed = 20.0f;
+constexpr float kMaxFastZoneSpeed = 40.0f;
 
 // A refused line: what is wrong with it; the parser adds the file and line.
 struct LineError : std::runtime_error {
@@ -93,7 +96,8 @@ const std::map<std::string, ItemKind>& ItemWords() {
       {"food", ItemKind::Food},     {"gem", ItemKind::Gem},      {"gems", ItemKind::Gem},
       {"key", ItemKind::Key},       {"magnet", ItemKind::Magnet}, {"oni", ItemKind::OniMode},
       {"tunnel", ItemKind::Tunnel}, {"hint", ItemKind::Hint},     {"stamps", ItemKind::Stamps},
-      {"wallup", ItemKind::WallUp}, {"wallscale", ItemKind::WallScale}};
+      {"wallup", ItemKind::WallUp}, {"wallscale", ItemKind::WallScale}, {"wall", ItemKind::Wall},
+      {"gate", ItemKind::Gate},     {"fastzone", ItemKind::FastZone}};
   return words;
 }
 
@@ -135,6 +139,7 @@ Surface ParseSurface(SurfaceKind kind, const std::vector<std::string>& words) {
   }
   std::vector<std::string> allowed;
   if (kind == SurfaceKind::Floor || kind == SurfaceKind::Rail) allowed.push_back("width");
+  if (kind == SurfaceKind::Fold) allowed.push_back("folds");
   if (kind != SurfaceKind::Gap) allowed.push_back("x");
   const auto options = Options(words, next, allowed);
   surface.x = OptionOr(options, "x", 0.0f);
@@ -150,7 +155,26 @@ Surface ParseSurface(SurfaceKind kind, const std::vector<std::string>& words) {
       throw LineError("a rail's width is a whole number 0 to 9");
     }
   }
+  if (kind == SurfaceKind::Fold) {
+    const float folds = OptionOr(options, "folds", 1.0f);
+    if (folds != 1.0f && folds != 2.0f) throw LineError("a folding floor folds 1 or 2 times at once");
+    surface.folds = static_cast<int>(folds);
+  }
   return surface;
+}
+
+std::vector<std::string> AllowedOptions(const Item& item) {
+  std::vector<std::string> allowed = {"at"};
+  if (!ItemReach(item).spansCourse) allowed.push_back("x");
+  if (item.kind == ItemKind::Wall) allowed.push_back("type");
+  if (item.kind == ItemKind::FastZone) allowed.insert(allowed.end(), {"length", "speed"});
+  return allowed;
+}
+
+// Which of the three panel layouts: 1 leaves the gap at +x, 2 just off the middle, 3 in the middle.
+int WallType(float type) {
+  if (type != 1.0f && type != 2.0f && type != 3.0f) throw LineError("a wall's type is 1, 2 or 3");
+  return static_cast<int>(type);
 }
 
 Item ParseItem(ItemKind kind, const std::vector<std::string>& words) {
@@ -175,19 +199,24 @@ Item ParseItem(ItemKind kind, const std::vector<std::string>& words) {
   if (item.count < 1 || item.count > kMaxCount) throw LineError("a count must be 1 to 40");
   if (item.count > 1 && !shaped) throw LineError("several pieces need a shape: row, line or arc");
   if (shaped && !counted) throw LineError("a shape needs a count, such as '" + words[0] + " 3 row'");
-  const bool moving = ItemReach(kind).along > 0.0f;
-  const bool single = kind == ItemKind::Tunnel || kind == ItemKind::Hint || moving;
+  const bool single = kind == ItemKind::Tunnel || kind == ItemKind::Hint || IsCoursePiece(kind);
   if (single && item.count > 1) throw LineError("'" + words[0] + "' stands alone; it takes no count");
-  const auto options = Options(words, next, ItemReach(kind).spansCourse ? std::vector<std::string>{"at"}
-                                                                        : std::vector<std::string>{"at", "x"});
+  const auto options = Options(words, next, AllowedOptions(item));
   item.at = OptionOr(options, "at", 0.0f);
   item.x = OptionOr(options, "x", 0.0f);
+  if (kind == ItemKind::Wall) item.wallType = WallType(OptionOr(options, "type", 1.0f));
+  if (kind == ItemKind::FastZone) {
+    item.length = OptionOr(options, "length", kDefaultFastZoneLength);
+    item.speed = OptionOr(options, "speed", kDefaultFastZoneSpeed);
+    if (item.length <= 0.0f) throw LineError("a fast zone's length must be above 0");
+    if (item.speed <= 0.0f || item.speed > kMaxFastZoneSpeed) throw LineError("a fast zone's speed must be above 0 and at most 40");
+  }
   return item;
 }
 
-// A moving piece needs the room its moving part sweeps, on a floor it can stand on.
-void CheckMovingPieceFits(const Item& item, const Reach& reach, const Surface& surface) {
-  if (surface.kind == SurfaceKind::Rail) throw LineError("a moving piece needs a floor or a wide floor, not a rail");
+// A course piece needs the room its parts take or sweep, on a floor it can stand on.
+void CheckCoursePieceFits(const Item& item, const Reach& reach, const Surface& surface) {
+  if (surface.kind == SurfaceKind::Rail) throw LineError("this piece needs a floor or a wide floor, not a rail");
   const float end = item.at + reach.along;
   if (item.at < 0.0f || end > surface.length) {
     throw LineError("this runs outside its surface (it reaches z " + Text(end) + ", the surface is " +
@@ -203,9 +232,9 @@ void CheckFits(const Item& item, const Surface& surface) {
   if (!HoldsItems(surface.kind)) {
     throw LineError("nothing can stand on a gap, a jump platform, a folding floor or a hole");
   }
-  const Reach reach = ItemReach(item.kind);
-  if (reach.along > 0.0f) {
-    CheckMovingPieceFits(item, reach, surface);
+  const Reach reach = ItemReach(item);
+  if (IsCoursePiece(item.kind)) {
+    CheckCoursePieceFits(item, reach, surface);
     return;
   }
   for (const Spot& spot : LayOut(item)) {
@@ -261,7 +290,7 @@ ParseResult ParseStage(const std::string& text, const std::string& fileName) {
       } else {
         throw LineError("unknown word '" + words[0] +
                         "' (a line starts with floor, wide, rail, gap, jump, fold, hole, goal, block, toge, food, "
-                        "gem, key, magnet, oni, tunnel, hint, stamps, wallup or wallscale)");
+                        "gem, key, magnet, oni, tunnel, hint, stamps, wallup, wallscale, wall, gate or fastzone)");
       }
     }
     if (!goalSeen) {

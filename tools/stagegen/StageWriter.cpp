@@ -42,6 +42,9 @@ std::string PiecePrefab(ItemKind kind) {
     case ItemKind::Stamps: return "StampBlock";
     case ItemKind::WallUp: return "WallUp";
     case ItemKind::WallScale: return "WallScale";
+    case ItemKind::Wall: return "Wall";
+    case ItemKind::Gate: return "Gate";
+    case ItemKind::FastZone: return "FastZone";
   }
   return "";
 }
@@ -110,7 +113,7 @@ class Builder {
 
   // The folding floor's length is its z scale; what it folds away from leaves nothing below.
   void AddFold(const Surface& surface, float z) {
-    Json fold = Piece("FloorScale", surface.x, z);
+    Json fold = Piece(surface.folds == 2 ? "FloorScaleDouble" : "FloorScale", surface.x, z);
     fold["scale"] = Vec(1.0f, 1.0f, surface.length);
     Add(std::move(fold));
     AddKillVolume(surface.x, z, surface.length);
@@ -128,18 +131,26 @@ class Builder {
       AddHint(surface.x + item.x, z + item.at);
       return;
     }
-    if (ItemReach(item.kind).spansCourse) {
-      AddAcrossCourse(PiecePrefab(item.kind), surface, z + item.at);
+    if (ItemReach(item).spansCourse) {
+      AddAcrossCourse(item, surface, z + item.at);
       return;
     }
     for (const Spot& spot : LayOut(item)) Add(Piece(PiecePrefab(item.kind), surface.x + spot.x, z + spot.z));
   }
 
-  // Pieces built for the standard floor stretch sideways to the floor they stand on.
-  void AddAcrossCourse(const std::string& prefab, const Surface& surface, float z) {
-    Json piece = Piece(prefab, surface.x, z);
+  // Pieces built for the standard floor stretch sideways to the floor they stand on; a fast zone's
+  // length is its z scale.
+  void AddAcrossCourse(const Item& item, const Surface& surface, float z) {
+    Json piece = Piece(PiecePrefab(item.kind), surface.x, z);
     const float width = 2.0f * SurfaceHalfWidth(surface);
-    if (width != kStandardFloorWidth) piece["scale"] = Vec(width / kStandardFloorWidth, 1.0f, 1.0f);
+    const float length = item.kind == ItemKind::FastZone ? item.length : 1.0f;
+    if (width != kStandardFloorWidth || length != 1.0f) piece["scale"] = Vec(width / kStandardFloorWidth, 1.0f, length);
+    if (item.kind == ItemKind::Wall) {
+      piece["components"] = Json::array({Json{{"type", "Wall"}, {"wallType", item.wallType - 1}}});
+    }
+    if (item.kind == ItemKind::FastZone) {
+      piece["components"] = Json::array({Json{{"type", "FastZone"}, {"ForceDirection", Vec(0.0f, 0.0f, item.speed)}}});
+    }
     Add(std::move(piece));
   }
 

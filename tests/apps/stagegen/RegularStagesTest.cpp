@@ -34,7 +34,7 @@ TEST(RegularStages, TogetherHoldEveryKindOfCoursePiece) {
   const char* pieces[] = {
       // by component
       "StageConfig", "Rail", "Floor", "FloorScale", "WallScale", "WallUp", "StampBlock", "HoleManager",
-      "HoleTrigger", "Food", "Gem", "ItemObject", "HintObject", "Rotate",
+      "HoleTrigger", "Wall", "GimickTrigger", "FastZone", "Food", "Gem", "ItemObject", "HintObject", "Rotate",
       // by the tag the ball knows them by
       "Block", "Toge", "TogeRed", "TogeSilver", "TogeBaby", "Tunnel", "JumpPlatform", "HOLE", "FloorGameOver"};
   for (const char* piece : pieces) EXPECT_TRUE(found.contains(piece)) << piece << " is in none of stages 1 to 40";

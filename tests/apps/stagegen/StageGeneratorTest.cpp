@@ -64,7 +64,14 @@ TEST(StageGenerator, RefusesInvalidDescriptionsWithTheFileLineAndReason) {
       {"floor 40\n  stamps at 5 x 2\nrail 20\ngoal\n", "s.txt:2: unexpected 'x' (expected at)"},
       {"floor 40\n  wallscale at 5 x 3.5\nrail 20\ngoal\n", "s.txt:2: this sticks out sideways (x 3.5; the room is 3"},
       {"floor 40\n  stamps 2 row at 5\nrail 20\ngoal\n", "s.txt:2: 'stamps' stands alone"},
-      {"floor 40\nrail 40\n  wallup at 2\ngoal\n", "s.txt:3: a moving piece needs a floor or a wide floor"},
+      {"floor 40\nrail 40\n  wallup at 2\ngoal\n", "s.txt:3: this piece needs a floor or a wide floor"},
+      {"floor 40\n  wall type 4 at 5\nrail 20\ngoal\n", "s.txt:2: a wall's type is 1, 2 or 3"},
+      {"floor 40\n  wall at 5 x 2\nrail 20\ngoal\n", "s.txt:2: unexpected 'x' (expected at, type)"},
+      {"floor 40\n  gate at 25\nrail 20\ngoal\n", "s.txt:2: this runs outside its surface (it reaches z 45.5"},
+      {"floor 40\n  fastzone at 10 length 40\nrail 20\ngoal\n", "s.txt:2: this runs outside its surface (it reaches z 50"},
+      {"floor 40\n  fastzone speed 60\nrail 20\ngoal\n", "s.txt:2: a fast zone's speed must be above 0 and at most 40"},
+      {"floor 40\n  fastzone length -5\nrail 20\ngoal\n", "s.txt:2: a fast zone's length must be above 0"},
+      {"floor 40\nfold 30 folds 3\nrail 20\ngoal\n", "s.txt:2: a folding floor folds 1 or 2 times at once"},
       {"floor 40\nfold 30\n  food at 3\nrail 20\ngoal\n", "s.txt:3: nothing can stand on a gap, a jump platform, a folding floor or a hole"},
       {"floor 40\nhole 12\nrail 20\ngoal\n", "s.txt:2: unexpected '12' (expected x)"},
       {"floor 40\nfold\nrail 20\ngoal\n", "s.txt:2: 'fold' needs a length"},
@@ -136,6 +143,31 @@ TEST(StageGenerator, PlacesTheMovingPiecesAndWhatCatchesAFallFromThem) {
   EXPECT_EQ(children[8]["prefab"], "Prefabs/Pieces/Hole");
   EXPECT_EQ(children[8]["position"], nlohmann::json::array({0.0, 0.0, 120.0}));
   EXPECT_EQ(children[9]["prefab"], "Prefabs/Pieces/KillVolume");
+}
+
+// Walls and fast zones stretch across the floor and carry their type and drive; the gate stands
+// where it is put; two folds at once are the double folding floor.
+TEST(StageGenerator, PlacesWallsGatesFastZonesAndTheDoubleFold) {
+  const ParseResult parsed = ParseStage(
+      "wide 60\n  wall type 2 at 5\n  gate at 10 x 4\nfloor 40 width 9\n  fastzone at 5 length 30 speed 15\n"
+      "fold 30 folds 2\nrail 20\ngoal\n",
+      "s.txt");
+  ASSERT_TRUE(parsed.stage) << parsed.error;
+  const nlohmann::ordered_json stage = WriteStage(*parsed.stage, 3);
+  const auto& children = stage["children"];
+  ASSERT_EQ(children.size(), 9u);
+  EXPECT_EQ(children[2]["prefab"], "Prefabs/Pieces/Wall");
+  EXPECT_EQ(children[2]["scale"], nlohmann::json::array({1.667, 1.0, 1.0}));
+  EXPECT_EQ(children[2]["components"][0]["wallType"], 1);
+  EXPECT_EQ(children[3]["prefab"], "Prefabs/Pieces/Gate");
+  EXPECT_EQ(children[3]["position"], nlohmann::json::array({4.0, 0.0, 0.0}));
+  EXPECT_FALSE(children[3].contains("scale"));
+  EXPECT_EQ(children[5]["prefab"], "Prefabs/Pieces/FastZone");
+  EXPECT_EQ(children[5]["position"], nlohmann::json::array({0.0, 0.0, 55.0}));
+  EXPECT_EQ(children[5]["scale"], nlohmann::json::array({0.75, 1.0, 30.0}));
+  EXPECT_EQ(children[5]["components"][0]["ForceDirection"], nlohmann::json::array({0.0, 0.0, 15.0}));
+  EXPECT_EQ(children[6]["prefab"], "Prefabs/Pieces/FloorScaleDouble");
+  EXPECT_EQ(children[7]["prefab"], "Prefabs/Pieces/KillVolume");
 }
 
 }  // namespace

@@ -1,13 +1,17 @@
-// The moving course pieces from their prefabs, met by the ball from its prefab on real Bullet.
+// The moving and gimmick course pieces from their prefabs, met by the ball from its prefab on real
+// Bullet.
 #include <gtest/gtest.h>
 
 #include "RunFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/scene/Object.h"
+#include "run/FastZone.h"
 #include "run/FloorScale.h"
+#include "run/GimickTrigger.h"
 #include "run/HoleManager.h"
 #include "run/HoleTrigger.h"
 #include "run/StampBlock.h"
+#include "run/Wall.h"
 #include "run/WallUp.h"
 
 namespace game {
@@ -187,6 +191,124 @@ TEST_F(MovingPiecesTest, HoleDropsTheBallThatRollsOverItsTrapdoor) {
     if (over) {
       EXPECT_LT(door->GetTransform().Position().y, -1.0f) << "the trapdoor fell away";
     }
+  }
+}
+
+// A wall's gap lets the ball through untouched; a panel in its way hits it as a block, costing
+// 1.75 of its size or, when that leaves it below its minimum, its life.
+TEST_F(MovingPiecesTest, WallLetsTheBallThroughItsGapAndHitsItElsewhere) {
+  const struct {
+    WallType type;
+    float x;
+    float size;
+    bool hit;
+    bool dies;
+  } cases[] = {{WallType::Wall3, 0.0f, 4.0f, false, false},
+               {WallType::Wall1, 3.3f, 4.0f, false, false},
+               {WallType::Wall2, 1.7f, 4.0f, false, false},
+               {WallType::Wall1, -3.0f, 4.0f, true, false},
+               {WallType::Wall3, -4.0f, 2.5f, true, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << static_cast<int>(c.type) << " at x " << c.x);
+    FreshRun();
+    LayFloor(100.0f);
+    Wall* wall = Place("Wall", {0.0f, 0.0f, 30.0f})->GetComponent<Wall>();
+    wall->UpdateWall(c.type);
+    MakePlayer({c.x, 2.35f, 0.0f}, c.size);
+    KeepSize();
+    StartRun();
+    ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 45.0f || !ends_.empty(); }, 4.0));
+    EXPECT_EQ(Played("Damage"), c.hit ? 1 : 0);
+    EXPECT_EQ(player_->DieByBlock(), c.dies);
+    if (!c.dies) {
+      EXPECT_FLOAT_EQ(player_->targetScale.x, c.hit ? c.size - 1.75f : c.size);
+    }
+    if (c.hit) {
+      EXPECT_FALSE(wall->w1->ActiveSelf()) << "the panel hit is knocked out";
+    }
+  }
+}
+
+// The gate's door hangs high until the ball passes the trigger, then drops onto its half of the
+// course: a ball in that half is hit by it, one in the other half rolls past.
+TEST_F(MovingPiecesTest, GateDropsItsDoorInFrontOfTheBall) {
+  for (const bool underDoor : {true, false}) {
+    SCOPED_TRACE(underDoor);
+    FreshRun();
+    LayFloor(100.0f);
+    engine::Object* gate = Place("Gate", {3.0f, 0.0f, 20.0f});
+    engine::Object& door = Child(*gate, "Door");
+    EXPECT_EQ(gate->GetComponent<GimickTrigger>()->TwScale.Get(), door.GetComponent<RunTween>());
+    EXPECT_FLOAT_EQ(door.GetTransform().LocalPosition().y, 9.0f);
+    MakePlayer({underDoor ? 3.0f : -3.5f, 2.35f, 0.0f}, 4.0f);
+    KeepSize();
+    StartRun();
+    ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 45.0f; }, 4.0));
+    EXPECT_EQ(Played("Damage"), underDoor ? 1 : 0);
+    EXPECT_FLOAT_EQ(player_->targetScale.x, underDoor ? 2.25f : 4.0f);
+    if (!underDoor) {
+      EXPECT_FLOAT_EQ(door.GetTransform().LocalPosition().y, 0.0f) << "the door came down beside the ball";
+    }
+  }
+}
+
+// On the speed strip the ball moves at its own roll plus the zone's drive; off it, it coasts and
+// the floor's friction slows it back to its roll.
+TEST_F(MovingPiecesTest, FastZoneSpeedsTheBallUpWhileItIsOnIt) {
+  LayFloor(200.0f);
+  engine::Object* zone = Place("FastZone", {0.0f, 0.0f, 40.0f});
+  zone->GetTransform().SetLocalScale({1.0f, 1.0f, 60.0f});
+  const glm::vec3 drive = zone->GetComponent<FastZone>()->ForceDirection;
+  MakePlayer({0.0f, 2.35f, 0.0f}, 2.5f);
+  StartRun();
+  const auto speedOver = [this](double seconds) {
+    const float from = player_->GetTransform().Position().z;
+    Advance(seconds);
+    return (player_->GetTransform().Position().z - from) / static_cast<float>(seconds);
+  };
+  ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 10.0f; }, 3.0));
+  const float rolling = speedOver(0.3);
+  ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 50.0f; }, 3.0));
+  EXPECT_EQ(player_->rig->Velocity(), drive);
+  const float driven = speedOver(0.3);
+  EXPECT_NEAR(driven - rolling, drive.z, 2.0f);
+  ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 100.0f; }, 3.0));
+  EXPECT_GT(speedOver(0.3), rolling + 10.0f) << "off the strip the ball coasts on";
+  Advance(3.0);
+  EXPECT_NEAR(speedOver(0.3), rolling, 2.5f) << "and the floor slows it back to its roll";
+  EXPECT_TRUE(ends_.empty());
+}
+
+// Both halves of the double folding floor fold out to their edges at once and stay so: a ball
+// in the middle drops, one on a side strip rolls on over it.
+TEST_F(MovingPiecesTest, DoubleFoldingFloorOpensItsMiddle) {
+  for (const bool onTheSide : {false, true}) {
+    SCOPED_TRACE(onTheSide);
+    FreshRun();
+    Place("WideFloor", {0.0f, 0.0f, -10.0f})->GetTransform().SetLocalScale({1.0f, 1.0f, 40.0f});
+    engine::Object* piece = Place("FloorScaleDouble", {0.0f, 0.0f, 30.0f});
+    piece->GetTransform().SetLocalScale({1.0f, 1.0f, 40.0f});
+    Place("WideFloor", {0.0f, 0.0f, 70.0f})->GetTransform().SetLocalScale({1.0f, 1.0f, 60.0f});
+    Place("KillVolume", {0.0f, -15.0f, 60.0f});
+    FloorScale* fold = piece->GetComponent<FloorScale>();
+    ASSERT_TRUE(fold->IsDoubleScale);
+    MakePlayer({onTheSide ? 4.5f : 0.0f, 2.35f, 0.0f}, 2.5f);
+    StartRun();
+    ASSERT_TRUE(AdvanceUntil([&] { return fold->wasShoot; }, 4.0));
+    Advance(0.6);
+    for (const char* half : {"FoldLeft/NONSTOP_FLOOR", "FoldRight/NONSTOP_FLOOR"}) {
+      const engine::Transform& slab = Child(*piece, half).GetTransform();
+      EXPECT_NEAR(std::fabs(slab.Position().x), 4.5f, 0.1f) << half;
+      EXPECT_NEAR(slab.LossyScale().x, 0.5f, 0.01f) << half;
+    }
+    if (!onTheSide) {
+      ASSERT_TRUE(AdvanceUntil([&] { return !ends_.empty(); }, 2.0));
+      EXPECT_TRUE(Fell());
+      continue;
+    }
+    ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 80.0f || !ends_.empty(); }, 4.0));
+    EXPECT_TRUE(ends_.empty());
+    EXPECT_GT(player_->GetTransform().Position().y, 0.5f);
   }
 }
 
