@@ -81,7 +81,7 @@ void UISprite::Emit(const UIWidgetFrame& frame, const UISpriteInfo& info, const 
     quad.corners[c] = glm::vec2(frame.localToScreen * glm::vec4(piece.points[c], 0.0f, 1.0f));
     quad.uvs[c] = UvAt(info, uvRect, piece.points[c]);
   }
-  drawList.Add(std::move(quad));
+  drawList.Add(quad);
 }
 
 void UISprite::AppendQuads(const UIWidgetFrame& frame, UIDrawList& drawList) {

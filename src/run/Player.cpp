@@ -91,6 +91,7 @@ void Player::Awake() {
     rig->SetConstraints(kHoldConstraints);
   }
   SetHeight(2.35f);
+  RunTween::Prepare(GetObject(), TweenKind::Scale);  // the size changes' tween, made before the run
   LoadCharacter();
   if (GameManager* run = Manager()) {
     engine::Ref<Player> self(this);

@@ -85,7 +85,8 @@ TEST(ColorTagParsing, ColoursRunsAndShowsBrokenTagsAsWritten) {
       {"[-]top\nnext", {{"top\nnext", white}}},
       {"[ff000080]half", {{"half", {1, 0, 0, 128 / 255.0f}}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseColorTags(c.text, white), c.runs) << c.text;
+  ColorTagParser parser;  // one parser for all, as a label reuses its own
+  for (const Case& c : cases) EXPECT_EQ(parser.Parse(c.text, white), c.runs) << c.text;
 }
 
 TEST_F(UIFixture, LabelMeasuresLinesAndAlignsThem) {
