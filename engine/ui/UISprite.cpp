@@ -42,8 +42,9 @@ void UISprite::Visit(FieldVisitor& visitor) {
 
 void UISprite::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
+// Looked up once per atlas path: an atlas that cannot be loaded is reported once, not per frame.
 const UISpriteInfo* UISprite::Info() {
-  if (!loaded_ || loadedPath_ != atlas_) {
+  if (!loadedPath_ || *loadedPath_ != atlas_) {
     loaded_ = UIAtlas::Load(atlas_);
     loadedPath_ = atlas_;
   }
