@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -160,7 +161,7 @@ void Add(const Canvas& canvas, const GuiDrawCommand& command) {
 
 }  // namespace
 
-void GuiQuads::Build(const std::vector<GuiDrawCommand>& commands, UIDrawList& drawList) {
+void GuiQuads::Build(std::span<const GuiDrawCommand> commands, UIDrawList& drawList) {
   drawList.Clear();
   // Kept across frames so ordering allocates nothing once it has seen the busiest frame; call
   // order breaks ties, which keeps the sort stable without stable_sort's buffer.
