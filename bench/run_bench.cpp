@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include <memory>
+#include <optional>
 
 #include "app/MainManager.h"
 #include "debug/AutoPlayer.h"
@@ -17,6 +18,7 @@
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
 #include "profile/UserData.h"
+#include "run/Food.h"
 #include "run/GameManager.h"
 #include "run/Player.h"
 #include "support/AllocationCounter.h"
@@ -150,10 +152,24 @@ class InputFrame : public engine::EngineSystem {
   void OnFrameStart() override { engine::Input::NextFrame(); }
 };
 
+// A magnet on the bot's way: just before the first food far enough ahead that the ball takes it
+// inside the measured stretch. The bot goes for the food and so runs through the magnet, which
+// then pulls the food around it as in play.
+void PlaceMagnetAhead(const game::Player& player) {
+  constexpr float kAhead = 25.0f;
+  const glm::vec3 ball = player.GetTransform().Position();
+  std::optional<glm::vec3> target;
+  for (const game::Food* food : engine::FindObjectsOfType<game::Food>()) {
+    const glm::vec3 at = food->GetTransform().Position();
+    if (at.z > ball.z + kAhead && (!target || at.z < target->z)) target = at;
+  }
+  if (target) Place("Prefabs/Pieces/ItemMagnet", *target - glm::vec3(0.0f, 0.0f, 3.0f));
+}
+
 // What one real stage's run costs the heap per frame, in the "Game" scene with the bot
 // steering: measured from 1.5 s after the start (the start hold and the first bite, hit and
-// gem, which make the effect pools and the ball's size tween) to the end of the run. Stage 3
-// holds food, gems, a block, rails and a magnet along the way.
+// gem, which make the effect pools) to the end of the run. Stage 3 holds food, gems, a block and
+// rails along the way, and a magnet is laid on the bot's way (the stage's own lies off it).
 void BM_StageRunFrame(benchmark::State& state) {
   constexpr int kStage = 3;
   constexpr long kFrameCap = 60 * 120;
@@ -173,6 +189,7 @@ void BM_StageRunFrame(benchmark::State& state) {
       engine::Application::RunFrame();
     }
     for (int warm = 0; warm < 90; ++warm, ++frame) engine::Application::RunFrame();
+    PlaceMagnetAhead(*player);
     const long long before = bench_support::Allocations();
     const long long excludedBefore = bot.Excluded();
     long long measured = 0;

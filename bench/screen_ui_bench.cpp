@@ -4,19 +4,24 @@
 
 #include "engine/ui/UISystem.h"
 #include "run/GameManager.h"
+#include "support/AllocationCounter.h"
 #include "support/BootedGame.h"
 
 namespace {
 
+// The screens have been drawn for a while, so their labels are laid out and the list is sized.
 void MeasureUi(benchmark::State& state) {
   std::size_t batches = 0;
   std::size_t quads = 0;
+  const long long before = bench_support::Allocations();
   for (auto _ : state) {
     const engine::UIDrawList& list = engine::UISystem::Get().BuildDrawList();
     batches = list.BatchCount();
     quads = list.Quads().size();
     benchmark::DoNotOptimize(batches);
   }
+  state.counters["allocations_per_frame"] = static_cast<double>(bench_support::Allocations() - before) /
+                                            static_cast<double>(state.iterations());
   state.counters["draw_calls"] = static_cast<double>(batches);
   state.counters["quads"] = static_cast<double>(quads);
 }

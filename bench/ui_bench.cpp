@@ -11,6 +11,7 @@
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UISystem.h"
+#include "support/AllocationCounter.h"
 
 namespace {
 
@@ -52,14 +53,18 @@ void BM_BuildResultScreenDrawList(benchmark::State& state) {
   Application::Boot(std::make_unique<SteppingClock>(1.0 / 60.0), false);
   Screen::SetSize(1080, 1920);
   BuildScreen();
+  UISystem::Get().BuildDrawList();  // the first build lays the labels out and sizes the list
   std::size_t batches = 0;
   std::size_t quads = 0;
+  const long long before = bench_support::Allocations();
   for (auto _ : state) {
     const UIDrawList& list = UISystem::Get().BuildDrawList();
     batches = list.BatchCount();
     quads = list.Quads().size();
     benchmark::DoNotOptimize(batches);
   }
+  state.counters["allocations_per_frame"] = static_cast<double>(bench_support::Allocations() - before) /
+                                            static_cast<double>(state.iterations());
   state.counters["batches"] = static_cast<double>(batches);
   state.counters["quads"] = static_cast<double>(quads);
   Application::Shutdown();

@@ -9,18 +9,19 @@
 
 namespace engine {
 
-bool UITextures::IsFont(const std::string& name) { return name.starts_with(kFontTexturePrefix); }
+bool UITextures::IsFont(std::string_view name) { return name.starts_with(kFontTexturePrefix); }
 
-const TexturePtr& UITextures::Sprite(const std::string& name) {
+const TexturePtr& UITextures::Sprite(std::string_view name) {
   if (const auto found = sprites_.find(name); found != sprites_.end()) return found->second;
-  Image image = name == kRoundedBoxTexture ? RoundedBox()
-                                           : Premultiplied(TextureLibrary::Load((Resources::Root() / name).string())->Pixels());
-  return sprites_.emplace(name, std::make_shared<Texture>(name, std::move(image))).first->second;
+  const std::string key(name);
+  Image image = key == kRoundedBoxTexture ? RoundedBox()
+                                          : Premultiplied(TextureLibrary::Load((Resources::Root() / key).string())->Pixels());
+  return sprites_.emplace(key, std::make_shared<Texture>(key, std::move(image))).first->second;
 }
 
-FontPages& UITextures::Font(const std::string& name) {
-  const std::string file = name.substr(kFontTexturePrefix.size());
-  return fonts_.try_emplace(name, file).first->second;
+FontPages& UITextures::Font(std::string_view name) {
+  if (const auto found = fonts_.find(name); found != fonts_.end()) return found->second;
+  return fonts_.try_emplace(std::string(name), std::string(name.substr(kFontTexturePrefix.size()))).first->second;
 }
 
 Image UITextures::Premultiplied(Image image) {

@@ -1,6 +1,7 @@
 #pragma once
+#include <map>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 
 #include "engine/render/FontPages.h"
 #include "engine/render/Texture.h"
@@ -13,17 +14,18 @@ namespace engine {
 class UITextures {
  public:
   // TextureLibrary's magenta stand-in (reported once) when the file cannot be read.
-  const TexturePtr& Sprite(const std::string& name);
+  const TexturePtr& Sprite(std::string_view name);
   // The glyph pages of a "font:<file>" name.
-  FontPages& Font(const std::string& name);
+  FontPages& Font(std::string_view name);
 
-  static bool IsFont(const std::string& name);
+  static bool IsFont(std::string_view name);
   static Image Premultiplied(Image image);
   static Image RoundedBox();
 
  private:
-  std::unordered_map<std::string, TexturePtr> sprites_;
-  std::unordered_map<std::string, FontPages> fonts_;
+  // Looked up by the quads' views of the names, without building a key each frame.
+  std::map<std::string, TexturePtr, std::less<>> sprites_;
+  std::map<std::string, FontPages, std::less<>> fonts_;
 };
 
 }  // namespace engine

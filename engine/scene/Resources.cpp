@@ -19,7 +19,8 @@ struct TypeLoader {
 struct ResourceState {
   std::filesystem::path root = SNACKROLL_ASSETS_DIR;
   std::map<std::type_index, TypeLoader> loaders;
-  std::map<std::pair<std::type_index, std::string>, std::shared_ptr<void>> cache;
+  // By type, then path; a path is looked up as given, without building a key.
+  std::map<std::type_index, std::map<std::string, std::shared_ptr<void>, std::less<>>> cache;
 };
 
 ResourceState& State() {
@@ -62,6 +63,10 @@ void Resources::AddAnyLoader(std::type_index type, std::vector<std::string> exte
 }
 
 std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view path) {
+  // Only paths that passed the check below are ever cached, so a hit needs no check again.
+  if (const auto ofType = State().cache.find(type); ofType != State().cache.end()) {
+    if (const auto cached = ofType->second.find(path); cached != ofType->second.end()) return cached->second;
+  }
   if (!IsSafeAssetPath(path)) {
     Log::Error("Resources: \"{}\" is not a path inside the assets folder", path);
     return nullptr;
@@ -71,13 +76,11 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
     Log::Error("Resources: no loader for assets of type {} (\"{}\")", type.name(), path);
     return nullptr;
   }
-  const auto key = std::make_pair(type, std::string(path));
-  if (const auto cached = State().cache.find(key); cached != State().cache.end()) return cached->second;
   for (const std::string& extension : loader->extensions) {
     const std::filesystem::path file = State().root / (std::string(path) + extension);
     if (!std::filesystem::is_regular_file(file)) continue;
     std::shared_ptr<void> asset = loader->load(file, path);
-    if (asset) State().cache.emplace(key, asset);
+    if (asset) State().cache[type].emplace(path, asset);
     return asset;
   }
   Log::Error("Resources: no asset \"{}\" in {}", path, State().root.string());

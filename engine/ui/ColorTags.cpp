@@ -24,37 +24,15 @@ std::optional<Color> HexColor(std::string_view hex) {
   return Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-class RunBuilder {
- public:
-  explicit RunBuilder(Color base) : stack_{base} {}
-  void Append(std::string_view text) { pending_ += text; }
-  void Push(Color color) {
-    Flush();
-    stack_.push_back(color);
-  }
-  void Pop() {
-    Flush();
-    if (stack_.size() > 1) stack_.pop_back();
-  }
-  std::vector<ColoredRun> Finish() {
-    Flush();
-    return std::move(runs_);
-  }
-
- private:
-  void Flush() {
-    if (!pending_.empty()) runs_.push_back({std::move(pending_), stack_.back()});
-    pending_.clear();
-  }
-  std::vector<Color> stack_;
-  std::vector<ColoredRun> runs_;
-  std::string pending_;
-};
-
 }  // namespace
 
-std::vector<ColoredRun> ParseColorTags(std::string_view text, Color baseColor) {
-  RunBuilder builder(baseColor);
+// Shown text between two consumed tags is always one stretch of the source (a bracket that is
+// not a tag stays in place), so every run can view the text instead of copying it.
+const std::vector<ColoredRun>& ColorTagParser::Parse(std::string_view text, Color baseColor) {
+  text_ = text;
+  pendingFrom_ = 0;
+  stack_.assign(1, baseColor);
+  runs_.clear();
   std::size_t at = 0;
   while (at < text.size()) {
     const std::size_t open = text.find('[', at);
@@ -62,20 +40,26 @@ std::vector<ColoredRun> ParseColorTags(std::string_view text, Color baseColor) {
     const std::size_t close = text.find(']', open);
     if (close == std::string_view::npos) break;
     const std::string_view inside = text.substr(open + 1, close - open - 1);
-    builder.Append(text.substr(at, open - at));
     if (inside == "-") {
-      builder.Pop();
+      Flush(open);
+      if (stack_.size() > 1) stack_.pop_back();
     } else if (const auto color = HexColor(inside)) {
-      builder.Push(*color);
+      Flush(open);
+      stack_.push_back(*color);
     } else {
-      builder.Append(text.substr(open, 1));
       at = open + 1;
       continue;
     }
     at = close + 1;
+    pendingFrom_ = at;
   }
-  builder.Append(text.substr(at));
-  return builder.Finish();
+  Flush(text.size());
+  return runs_;
+}
+
+void ColorTagParser::Flush(std::size_t upTo) {
+  if (upTo > pendingFrom_) runs_.push_back({text_.substr(pendingFrom_, upTo - pendingFrom_), stack_.back()});
+  pendingFrom_ = upTo;
 }
 
 }  // namespace engine

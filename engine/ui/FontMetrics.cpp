@@ -2,7 +2,7 @@
 
 #include <map>
 #include <set>
-#include <utility>
+#include <string>
 
 #include <SDL_ttf.h>
 
@@ -17,12 +17,16 @@ constexpr float kEstimatedLineHeight = 1.2f;
 // Closed at exit so SDL_ttf's and FreeType's memory goes back before leak checks run.
 struct FontCache {
   ~FontCache() {
-    for (const auto& entry : fonts) TTF_CloseFont(entry.second);
+    for (const auto& [file, sizes] : fonts) {
+      for (const auto& [size, font] : sizes) TTF_CloseFont(font);
+    }
     if (initialised) TTF_Quit();
   }
   bool initialised = false;
-  std::map<std::pair<std::string, int>, TTF_Font*> fonts;
-  std::set<std::string> unusable;
+  // By file, then pixel size: looked up by a view of the file name, without building a key.
+  std::map<std::string, std::map<int, TTF_Font*>, std::less<>> fonts;
+  std::set<std::string, std::less<>> unusable;
+  std::string text;  // the NUL-terminated copy SDL_ttf measures, reused
 };
 
 FontCache& Cache() {
@@ -30,19 +34,22 @@ FontCache& Cache() {
   return cache;
 }
 
-TTF_Font* Open(const std::string& file, int pixelSize) {
+TTF_Font* Open(std::string_view file, int pixelSize) {
   FontCache& cache = Cache();
   if (cache.unusable.contains(file)) return nullptr;
-  const auto key = std::make_pair(file, pixelSize);
-  if (const auto found = cache.fonts.find(key); found != cache.fonts.end()) return found->second;
+  const auto known = cache.fonts.find(file);
+  if (known != cache.fonts.end()) {
+    if (const auto found = known->second.find(pixelSize); found != known->second.end()) return found->second;
+  }
   if (!cache.initialised) cache.initialised = TTF_Init() == 0;
-  TTF_Font* font = cache.initialised ? TTF_OpenFont(file.c_str(), pixelSize) : nullptr;
+  const std::string path(file);
+  TTF_Font* font = cache.initialised ? TTF_OpenFont(path.c_str(), pixelSize) : nullptr;
   if (font == nullptr) {
     Log::Error("Font {} cannot be opened ({}); text is measured by estimate", file, TTF_GetError());
-    cache.unusable.insert(file);
+    cache.unusable.insert(path);
     return nullptr;
   }
-  cache.fonts.emplace(key, font);
+  cache.fonts[path][pixelSize] = font;
   return font;
 }
 
@@ -54,18 +61,19 @@ std::size_t CodePoints(std::string_view utf8) {
 
 }  // namespace
 
-float FontMetrics::Width(const std::string& fontFile, int pixelSize, std::string_view utf8) {
+float FontMetrics::Width(std::string_view fontFile, int pixelSize, std::string_view utf8) {
   if (utf8.empty() || pixelSize <= 0) return 0.0f;
   TTF_Font* font = Open(fontFile, pixelSize);
   int width = 0;
-  const std::string text(utf8);
+  std::string& text = Cache().text;
+  text.assign(utf8);
   if (font == nullptr || TTF_SizeUTF8(font, text.c_str(), &width, nullptr) != 0) {
     return static_cast<float>(CodePoints(utf8)) * kEstimatedAdvance * static_cast<float>(pixelSize);
   }
   return static_cast<float>(width);
 }
 
-float FontMetrics::LineHeight(const std::string& fontFile, int pixelSize) {
+float FontMetrics::LineHeight(std::string_view fontFile, int pixelSize) {
   if (pixelSize <= 0) return 0.0f;
   TTF_Font* font = Open(fontFile, pixelSize);
   if (font == nullptr) return kEstimatedLineHeight * static_cast<float>(pixelSize);

@@ -7,6 +7,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Screen.h"
@@ -31,7 +32,7 @@ std::array<glm::vec2, 4> Corners(const Canvas& canvas, float left, float top, fl
   return {glm::vec2{left, screenBottom}, {left, screenTop}, {right, screenTop}, {right, screenBottom}};
 }
 
-void AddSprite(const Canvas& canvas, const std::string& texture, std::array<glm::vec2, 4> corners,
+void AddSprite(const Canvas& canvas, std::string_view texture, std::array<glm::vec2, 4> corners,
                glm::vec2 uvMin, glm::vec2 uvMax, const Color& color) {
   UIQuad quad;
   quad.texture = texture;
@@ -39,7 +40,7 @@ void AddSprite(const Canvas& canvas, const std::string& texture, std::array<glm:
   quad.uvs = {glm::vec2{uvMin.x, uvMax.y}, uvMin, {uvMax.x, uvMin.y}, uvMax};
   quad.color = color;
   quad.clip = canvas.clip;
-  canvas.drawList.Add(std::move(quad));
+  canvas.drawList.Add(quad);
 }
 
 // Nine pieces so the corners keep their radius whatever the box's size.
@@ -61,29 +62,38 @@ void AddRoundedBox(const Canvas& canvas, const GuiRect& rect, const Color& color
 
 enum class VerticalPlace { Top, Middle };
 
-std::vector<std::string_view> Lines(std::string_view text) {
-  std::vector<std::string_view> lines;
+std::size_t LineCount(std::string_view text) {
+  return 1 + static_cast<std::size_t>(std::count(text.begin(), text.end(), '\n'));
+}
+
+template <typename Visit>
+void ForEachLine(std::string_view text, Visit visit) {
   for (std::size_t start = 0;;) {
     const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
-    if (end == std::string_view::npos) return lines;
+    visit(text.substr(start, end == std::string_view::npos ? std::string_view::npos : end - start));
+    if (end == std::string_view::npos) return;
     start = end + 1;
   }
+}
+
+// The glyph quads' texture name for the default font, kept for the quads to view.
+std::string_view DefaultFontTexture() {
+  static const std::string name = std::string(kFontTexturePrefix) + FontMetrics::kDefaultFont;
+  return name;
 }
 
 // Lines start on whole pixels so the glyphs, baked at the pixel size, stay sharp.
 void AddText(const Canvas& canvas, const GuiRect& rect, std::string_view text, const GuiStyle& style,
              const Color& tint, VerticalPlace place) {
   if (text.empty() || style.fontSize <= 0) return;
-  const std::string font = FontMetrics::kDefaultFont;
-  const std::vector<std::string_view> lines = Lines(text);
+  const std::string_view font = FontMetrics::kDefaultFont;
   const float lineHeight = FontMetrics::LineHeight(font, style.fontSize);
   const float innerLeft = rect.x + style.padding;
   const float innerWidth = rect.width - 2.0f * style.padding;
   const float innerHeight = rect.height - 2.0f * style.padding;
-  const float blockHeight = lineHeight * static_cast<float>(lines.size());
+  const float blockHeight = lineHeight * static_cast<float>(LineCount(text));
   float top = rect.y + style.padding + (place == VerticalPlace::Middle ? (innerHeight - blockHeight) * 0.5f : 0.0f);
-  for (std::string_view line : lines) {
+  ForEachLine(text, [&](std::string_view line) {
     const float width = FontMetrics::Width(font, style.fontSize, line);
     float left = innerLeft;
     if (style.alignment == GuiTextAlignment::Center) left += (innerWidth - width) * 0.5f;
@@ -91,32 +101,37 @@ void AddText(const Canvas& canvas, const GuiRect& rect, std::string_view text, c
     if (!line.empty()) {
       UIQuad quad;
       quad.kind = UIQuadKind::Glyphs;
-      quad.texture = std::string(kFontTexturePrefix) + font;
+      quad.texture = DefaultFontTexture();
       const float x = std::round(left);
       const float y = std::round(top);
       quad.corners = Corners(canvas, x, y, x + width, y + lineHeight);
       quad.color = Tint(style.textColor, tint);
       quad.clip = canvas.clip;
-      quad.text = std::string(line);
+      quad.text = line;
       quad.fontSize = static_cast<float>(style.fontSize);
-      canvas.drawList.Add(std::move(quad));
+      canvas.drawList.Add(quad);
     }
     top += lineHeight;
-  }
+  });
 }
 
-// "<name>.png" under the assets folder when it is there; looked up once per name.
+// "<name>.png" under the assets folder when it is there; looked up once per name and assets folder.
 const std::string* TextureFile(const std::string& name) {
-  static std::map<std::string, std::string> found;
-  static std::set<std::string> missing;
-  const std::filesystem::path root = Resources::Root();
-  const std::string key = (root / name).string();
-  if (const auto known = found.find(key); known != found.end()) return &known->second;
-  if (missing.contains(key)) return nullptr;
+  static std::filesystem::path lookedUpIn;
+  static std::map<std::string, std::string, std::less<>> found;
+  static std::set<std::string, std::less<>> missing;
+  const std::filesystem::path& root = Resources::Root();
+  if (root != lookedUpIn) {
+    lookedUpIn = root;
+    found.clear();
+    missing.clear();
+  }
+  if (const auto known = found.find(name); known != found.end()) return &known->second;
+  if (missing.contains(name)) return nullptr;
   const std::string file = name + ".png";
   std::error_code error;
-  if (std::filesystem::is_regular_file(root / file, error)) return &found.emplace(key, file).first->second;
-  missing.insert(key);
+  if (std::filesystem::is_regular_file(root / file, error)) return &found.emplace(name, file).first->second;
+  missing.insert(name);
   Log::Warning("GUI texture \"{}\" is not in the assets; it is drawn as a plain dark box", name);
   return nullptr;
 }
@@ -146,12 +161,16 @@ void Add(const Canvas& canvas, const GuiDrawCommand& command) {
 
 }  // namespace
 
-void GuiQuads::Build(const std::vector<GuiDrawCommand>& commands, UIDrawList& drawList) {
+void GuiQuads::Build(std::span<const GuiDrawCommand> commands, UIDrawList& drawList) {
   drawList.Clear();
-  std::vector<const GuiDrawCommand*> ordered;
-  ordered.reserve(commands.size());
+  // Kept across frames so ordering allocates nothing once it has seen the busiest frame; call
+  // order breaks ties, which keeps the sort stable without stable_sort's buffer.
+  static std::vector<const GuiDrawCommand*> ordered;
+  ordered.clear();
   for (const GuiDrawCommand& command : commands) ordered.push_back(&command);
-  std::stable_sort(ordered.begin(), ordered.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
+  std::sort(ordered.begin(), ordered.end(), [](const GuiDrawCommand* a, const GuiDrawCommand* b) {
+    return a->depth != b->depth ? a->depth < b->depth : a < b;
+  });
   const auto width = static_cast<float>(Screen::Width());
   const auto height = static_cast<float>(Screen::Height());
   const Canvas canvas{height, {0.0f, 0.0f, width, height}, drawList};

@@ -1,5 +1,5 @@
 #pragma once
-#include <vector>
+#include <span>
 
 #include "engine/ui/GuiTypes.h"
 #include "engine/ui/UIDrawList.h"
@@ -17,7 +17,7 @@ class GuiQuads {
   static constexpr Color kButtonColor{0.42f, 0.45f, 0.50f, 0.95f};
   static constexpr Color kMissingTextureColor{0.0f, 0.0f, 0.0f, 0.62f};
 
-  static void Build(const std::vector<GuiDrawCommand>& commands, UIDrawList& drawList);
+  static void Build(std::span<const GuiDrawCommand> commands, UIDrawList& drawList);
 };
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
@@ -21,7 +22,10 @@ struct Click {
 
 struct GuiState {
   std::int64_t frame = -1;
+  // The frame's commands are the first `drawn`; the rest are earlier frames' kept for their
+  // strings' storage, so a GUI drawing the same panels each frame stops allocating.
   std::vector<GuiDrawCommand> commands;
+  std::size_t drawn = 0;
   int depth = 0;
   Color color = Color::White();
   bool pointerDown = false;
@@ -48,7 +52,7 @@ GuiState& Frame() {
   GuiState& state = State();
   if (state.frame != Time::FrameCount()) {
     state.frame = Time::FrameCount();
-    state.commands.clear();
+    state.drawn = 0;
     state.frameClick.reset();
     if (state.pendingClick && ReleasedForFrame(*state.pendingClick, state.frame)) state.frameClick = state.pendingClick;
     state.pendingClick.reset();
@@ -59,7 +63,15 @@ GuiState& Frame() {
 void Record(GuiCommandKind kind, const GuiRect& rect, std::string_view text, std::string_view texture,
             const GuiStyle& style) {
   GuiState& state = Frame();
-  state.commands.push_back({kind, rect, std::string(text), std::string(texture), style, state.color, state.depth});
+  if (state.drawn == state.commands.size()) state.commands.emplace_back();
+  GuiDrawCommand& command = state.commands[state.drawn++];
+  command.kind = kind;
+  command.rect = rect;
+  command.text.assign(text);
+  command.texture.assign(texture);
+  command.style = style;
+  command.color = state.color;
+  command.depth = state.depth;
 }
 
 // Code points from U+1100 up are mostly CJK, kana, Hangul and full-width forms: count them wide.
@@ -111,16 +123,16 @@ bool ImmediateGui::BlocksInputAt(float x, float y) {
   // is on screen is the previous frame's commands.
   const GuiState& state = State();
   if (state.frame + 1 < Time::FrameCount()) return false;
-  for (const GuiDrawCommand& command : state.commands) {
+  for (const GuiDrawCommand& command : std::span(state.commands).first(state.drawn)) {
     if (command.style.blocksInput && command.rect.Contains(x, y)) return true;
   }
   return false;
 }
 
-const std::vector<GuiDrawCommand>& ImmediateGui::Commands() {
-  static const std::vector<GuiDrawCommand> none;
+std::span<const GuiDrawCommand> ImmediateGui::Commands() {
   const GuiState& state = State();
-  return state.frame == Time::FrameCount() ? state.commands : none;
+  if (state.frame != Time::FrameCount()) return {};
+  return std::span(state.commands).first(state.drawn);
 }
 
 float ImmediateGui::TextWidth(std::string_view text, int fontSize) {

@@ -1,7 +1,6 @@
 #pragma once
-#include <string>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "engine/ui/GuiTypes.h"
 
@@ -36,7 +35,7 @@ class ImmediateGui {
   static bool BlocksInputAt(float x, float y);
 
   // This frame's commands; empty in a frame that drew nothing yet.
-  static const std::vector<GuiDrawCommand>& Commands();
+  static std::span<const GuiDrawCommand> Commands();
 
   // Approximate text metrics from the font size alone (no font file is read): a glyph is 0.55
   // of the size wide, a wide (East Asian) glyph a whole size, and a line 1.2 sizes high.

@@ -1,7 +1,5 @@
 #include "engine/ui/UIDrawList.h"
 
-#include <utility>
-
 namespace engine {
 
 void UIDrawList::Clear() {
@@ -27,7 +25,7 @@ std::size_t UIDrawList::QuadsThroughDepth(int depth) const {
   return through;
 }
 
-void UIDrawList::Add(UIQuad quad) {
+void UIDrawList::Add(const UIQuad& quad) {
   const bool extendsLast =
       !batches_.empty() && batches_.back().texture == quad.texture && batches_.back().clip == quad.clip;
   if (extendsLast) {
@@ -35,7 +33,7 @@ void UIDrawList::Add(UIQuad quad) {
   } else {
     batches_.push_back({quad.texture, quad.clip, quads_.size(), 1});
   }
-  quads_.push_back(std::move(quad));
+  quads_.push_back(quad);
 }
 
 }  // namespace engine

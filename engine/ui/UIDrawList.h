@@ -1,7 +1,6 @@
 #pragma once
 #include <array>
 #include <cstddef>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -27,31 +26,34 @@ inline constexpr int kRoundedBoxRadius = 10;
 
 // One quad in screen pixels (origin bottom-left). Corners run bottom-left, top-left, top-right,
 // bottom-right; uvs are 0..1 with (0, 0) at the top-left of the image file. Nothing outside clip
-// is drawn.
+// is drawn. texture and text view strings owned by whoever added the quad (a widget, an atlas,
+// the GUI's commands), so building a frame's list copies no text; they stay valid until those
+// owners change or go, which is never before the frame that built the list is drawn.
 struct UIQuad {
   UIQuadKind kind = UIQuadKind::Sprite;
-  std::string texture;
+  std::string_view texture;
   std::array<glm::vec2, 4> corners{};
   std::array<glm::vec2, 4> uvs{};
   Color color = Color::White();
   UIRect clip;
-  std::string text;
+  std::string_view text;
   float fontSize = 0.0f;
 };
 
 // Consecutive quads sharing a texture and a clip rectangle: one draw call.
 struct UIBatch {
-  std::string texture;
+  std::string_view texture;
   UIRect clip;
   std::size_t first = 0;
   std::size_t count = 0;
 };
 
-// The UI of one frame, in drawing order, grouped into batches as quads arrive.
+// The UI of one frame, in drawing order, grouped into batches as quads arrive. Clearing keeps the
+// storage, so a list rebuilt every frame stops allocating once it has seen its largest frame.
 class UIDrawList {
  public:
   void Clear();
-  void Add(UIQuad quad);
+  void Add(const UIQuad& quad);
   // Marks the end of the quads of widgets at this depth; depths arrive in ascending order.
   void EndDepth(int depth);
   // How many leading quads belong to widgets at this depth or below: where a 3D model sitting

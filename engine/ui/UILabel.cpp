@@ -12,20 +12,29 @@ REGISTER_COMPONENT(UILabel);
 
 namespace {
 
-std::vector<UILabelLine> SplitLines(const std::vector<ColoredRun>& runs) {
-  std::vector<UILabelLine> lines(1);
+// Reuses the lines and their run lists from the layout before, so an unchanged line count
+// allocates nothing; pieces view the runs' text.
+void SplitLines(const std::vector<ColoredRun>& runs, std::vector<UILabelLine>& lines) {
+  std::size_t used = 0;
+  const auto startLine = [&] {
+    if (used == lines.size()) lines.emplace_back();
+    lines[used].runs.clear();
+    lines[used].width = 0.0f;
+    ++used;
+  };
+  startLine();
   for (const ColoredRun& run : runs) {
     std::size_t at = 0;
     while (true) {
       const std::size_t end = run.text.find('\n', at);
-      const std::string piece = run.text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-      if (!piece.empty()) lines.back().runs.push_back({piece, run.color, 0.0f, 0.0f});
-      if (end == std::string::npos) break;
-      lines.emplace_back();
+      const std::string_view piece = run.text.substr(at, end == std::string_view::npos ? std::string_view::npos : end - at);
+      if (!piece.empty()) lines[used - 1].runs.push_back({piece, run.color, 0.0f, 0.0f});
+      if (end == std::string_view::npos) break;
+      startLine();
       at = end + 1;
     }
   }
-  return lines;
+  lines.resize(used);
 }
 
 Color Tint(const Color& a, const Color& b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
@@ -41,36 +50,63 @@ void UILabel::Visit(FieldVisitor& visitor) {
   visitor.Field("overflow", overflow_);
 }
 
-UILabelLayout UILabel::LayoutAt(int fontSize) const {
-  UILabelLayout layout;
-  layout.fontSize = fontSize;
-  layout.lineHeight = FontMetrics::LineHeight(font_, fontSize);
-  layout.lines = SplitLines(ParseColorTags(text_, Color::White()));
-  for (UILabelLine& line : layout.lines) {
+void UILabel::LayoutAt(int fontSize) {
+  layout_.fontSize = fontSize;
+  layout_.lineHeight = FontMetrics::LineHeight(font_, fontSize);
+  SplitLines(colorTags_.Parse(laidOutFrom_->text, Color::White()), layout_.lines);
+  layout_.textSize = glm::vec2(0.0f);
+  for (UILabelLine& line : layout_.lines) {
     for (UILabelRun& run : line.runs) {
       run.width = FontMetrics::Width(font_, fontSize, run.text);
       line.width += run.width;
     }
-    layout.textSize.x = std::max(layout.textSize.x, line.width);
+    layout_.textSize.x = std::max(layout_.textSize.x, line.width);
   }
-  layout.textSize.y = layout.lineHeight * static_cast<float>(layout.lines.size());
-  return layout;
+  layout_.textSize.y = layout_.lineHeight * static_cast<float>(layout_.lines.size());
 }
 
-UILabelLayout UILabel::Layout() const {
-  UILabelLayout layout = LayoutAt(fontSize_);
+bool UILabel::LayoutIsCurrent() const {
+  if (!laidOutFrom_) return false;
+  const LayoutInputs& from = *laidOutFrom_;
+  return from.text == text_ && from.font == font_ && from.fontSize == fontSize_ && from.alignment == alignment_ &&
+         from.overflow == overflow_ && from.pivot == Pivot() && (!ReadsSize() || from.size == Size());
+}
+
+const UILabelLayout& UILabel::Layout() {
+  if (!LayoutIsCurrent()) LayOut();
+  return layout_;
+}
+
+void UILabel::LayOut() {
+  RememberInputs();
+  LayoutAt(fontSize_);
   const glm::vec2 size = Size();
-  if (overflow_ == UILabelOverflow::ShrinkContent && layout.textSize.x > 0.0f) {
-    const float fit = std::min(size.x / layout.textSize.x, size.y / std::max(layout.textSize.y, 1.0f));
-    if (fit < 1.0f) layout = LayoutAt(std::max(1, static_cast<int>(std::floor(fontSize_ * fit))));
+  if (overflow_ == UILabelOverflow::ShrinkContent && layout_.textSize.x > 0.0f) {
+    const float fit = std::min(size.x / layout_.textSize.x, size.y / std::max(layout_.textSize.y, 1.0f));
+    if (fit < 1.0f) LayoutAt(std::max(1, static_cast<int>(std::floor(fontSize_ * fit))));
   }
-  if (overflow_ == UILabelOverflow::ClampContent && layout.lineHeight > 0.0f) {
-    const auto fitting = static_cast<std::size_t>(std::max(0.0f, std::floor(size.y / layout.lineHeight)));
-    if (layout.lines.size() > fitting) layout.lines.resize(fitting);
-    layout.textSize.y = layout.lineHeight * static_cast<float>(layout.lines.size());
+  if (overflow_ == UILabelOverflow::ClampContent && layout_.lineHeight > 0.0f) {
+    const auto fitting = static_cast<std::size_t>(std::max(0.0f, std::floor(size.y / layout_.lineHeight)));
+    if (layout_.lines.size() > fitting) layout_.lines.resize(fitting);
+    layout_.textSize.y = layout_.lineHeight * static_cast<float>(layout_.lines.size());
   }
-  PlaceRuns(layout);
-  return layout;
+  PlaceRuns(layout_);
+}
+
+// The layout's runs view the kept copy of the text, not text_, so changing the text between
+// building a frame's draw list and drawing it leaves the quads' text intact.
+void UILabel::RememberInputs() {
+  const bool fontChanged = !laidOutFrom_ || laidOutFrom_->font != font_;
+  if (fontChanged) fontTexture_ = std::string(kFontTexturePrefix) + font_;
+  // Assigned member by member so the kept strings reuse their storage.
+  LayoutInputs& from = laidOutFrom_ ? *laidOutFrom_ : laidOutFrom_.emplace();
+  from.text = text_;
+  from.font = font_;
+  from.fontSize = fontSize_;
+  from.alignment = alignment_;
+  from.overflow = overflow_;
+  from.pivot = Pivot();
+  from.size = Size();
 }
 
 void UILabel::PlaceRuns(UILabelLayout& layout) const {
@@ -87,22 +123,22 @@ void UILabel::PlaceRuns(UILabelLayout& layout) const {
   }
 }
 
+// With ResizeFreely the layout does not read the size, so setting it keeps the layout current.
 void UILabel::RefreshSize() {
-  if (overflow_ == UILabelOverflow::ResizeFreely) SetSize(LayoutAt(fontSize_).textSize);
+  if (!ReadsSize()) SetSize(Layout().textSize);
 }
 
 void UILabel::AppendQuads(const UIWidgetFrame& frame, UIDrawList& drawList) {
-  const UILabelLayout layout = Layout();
+  const UILabelLayout& layout = Layout();
   const UIRect rect = LocalRect();
   const float top = rect.Top() - (rect.height - layout.textSize.y) * 0.5f;
-  const std::string texture = std::string(kFontTexturePrefix) + font_;
   for (std::size_t i = 0; i < layout.lines.size(); ++i) {
     const float lineTop = top - layout.lineHeight * static_cast<float>(i);
     const float lineBottom = lineTop - layout.lineHeight;
     for (const UILabelRun& run : layout.lines[i].runs) {
       UIQuad quad;
       quad.kind = UIQuadKind::Glyphs;
-      quad.texture = texture;
+      quad.texture = fontTexture_;
       const glm::vec2 local[4] = {{run.x, lineBottom}, {run.x, lineTop}, {run.x + run.width, lineTop},
                                   {run.x + run.width, lineBottom}};
       for (int c = 0; c < 4; ++c) quad.corners[c] = glm::vec2(frame.localToScreen * glm::vec4(local[c], 0, 1));
@@ -110,7 +146,7 @@ void UILabel::AppendQuads(const UIWidgetFrame& frame, UIDrawList& drawList) {
       quad.clip = frame.clip;
       quad.text = run.text;
       quad.fontSize = static_cast<float>(layout.fontSize) * frame.pixelsPerUnit;
-      drawList.Add(std::move(quad));
+      drawList.Add(quad);
     }
   }
 }

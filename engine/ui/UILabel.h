@@ -1,5 +1,7 @@
 #pragma once
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ui/ColorTags.h"
@@ -14,8 +16,9 @@ enum class UITextAlignment { Left = 0, Center = 1, Right = 2 };
 // fits the widget. ClampContent: lines below the widget's height are dropped.
 enum class UILabelOverflow { ResizeFreely = 0, ShrinkContent = 1, ClampContent = 2 };
 
+// A run's text views the label's own copy of its text, kept until the label lays out again.
 struct UILabelRun {
-  std::string text;
+  std::string_view text;
   Color color;
   float x = 0.0f;
   float width = 0.0f;
@@ -36,6 +39,8 @@ struct UILabelLayout {
 
 // Text with colour tags ("[ff0000]red[-]"; tags tint on top of the widget colour), line breaks
 // at "\n", alignment within the widget and an overflow rule. The block is centred vertically.
+// The layout is kept until the text, font, size, alignment, pivot or (where the overflow rule
+// reads it) the widget's size changes, so an unchanged label costs no measuring per frame.
 class UILabel : public UIWidget {
  public:
   void Visit(FieldVisitor& visitor) override;
@@ -51,20 +56,43 @@ class UILabel : public UIWidget {
   const std::string& Font() const { return font_; }
   void SetFont(std::string file) { font_ = std::move(file); }
 
-  UILabelLayout Layout() const;
+  // Valid until the next change of what it was made from.
+  const UILabelLayout& Layout();
 
   void RefreshSize() override;
   void AppendQuads(const UIWidgetFrame& frame, UIDrawList& drawList) override;
 
  private:
-  UILabelLayout LayoutAt(int fontSize) const;
+  // What the kept layout was made from.
+  struct LayoutInputs {
+    std::string text;
+    std::string font;
+    int fontSize = 0;
+    UITextAlignment alignment = UITextAlignment::Center;
+    UILabelOverflow overflow = UILabelOverflow::ResizeFreely;
+    glm::vec2 pivot{0.0f};
+    glm::vec2 size{0.0f};
+  };
+
+  bool LayoutIsCurrent() const;
+  void LayOut();
+  void RememberInputs();
+  // Lays the kept text out at this size into the kept layout, reusing its storage.
+  void LayoutAt(int fontSize);
   void PlaceRuns(UILabelLayout& layout) const;
+  // The overflow rules that fit the text to the widget read its size; ResizeFreely sets it.
+  bool ReadsSize() const { return overflow_ != UILabelOverflow::ResizeFreely; }
 
   std::string text_;
   int fontSize_ = 30;
   std::string font_ = FontMetrics::kDefaultFont;
   UITextAlignment alignment_ = UITextAlignment::Center;
   UILabelOverflow overflow_ = UILabelOverflow::ResizeFreely;
+
+  UILabelLayout layout_;
+  std::optional<LayoutInputs> laidOutFrom_;
+  ColorTagParser colorTags_;
+  std::string fontTexture_;  // the quads' texture name, kept so they can view it
 };
 
 }  // namespace engine

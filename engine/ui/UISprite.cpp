@@ -42,8 +42,9 @@ void UISprite::Visit(FieldVisitor& visitor) {
 
 void UISprite::SetFillAmount(float amount) { fillAmount_ = std::clamp(amount, 0.0f, 1.0f); }
 
+// Looked up once per atlas path: an atlas that cannot be loaded is reported once, not per frame.
 const UISpriteInfo* UISprite::Info() {
-  if (!loaded_ || loadedPath_ != atlas_) {
+  if (!loadedPath_ || *loadedPath_ != atlas_) {
     loaded_ = UIAtlas::Load(atlas_);
     loadedPath_ = atlas_;
   }
@@ -81,7 +82,7 @@ void UISprite::Emit(const UIWidgetFrame& frame, const UISpriteInfo& info, const 
     quad.corners[c] = glm::vec2(frame.localToScreen * glm::vec4(piece.points[c], 0.0f, 1.0f));
     quad.uvs[c] = UvAt(info, uvRect, piece.points[c]);
   }
-  drawList.Add(std::move(quad));
+  drawList.Add(quad);
 }
 
 void UISprite::AppendQuads(const UIWidgetFrame& frame, UIDrawList& drawList) {

@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/ui/UIAtlas.h"
@@ -60,7 +61,7 @@ class UISprite : public UIWidget {
   UIFillDirection fillDirection_ = UIFillDirection::Horizontal;
   float fillAmount_ = 1.0f;
   std::shared_ptr<UIAtlas> loaded_;
-  std::string loadedPath_;
+  std::optional<std::string> loadedPath_;
   std::string reportedMissing_;
 };
 

@@ -144,8 +144,10 @@ void UISystem::Layout() {
   for (const UICanvas* canvas : topCanvases_) {
     Collect(canvas->GetObject(), Context{nullptr, glm::mat4(1.0f), {}, 1.0f, screen});
   }
-  std::stable_sort(placed_.begin(), placed_.end(),
-                   [](const Placed& a, const Placed& b) { return a.widget->Depth() < b.widget->Depth(); });
+  // Hierarchy order breaks ties of depth: a plain sort then keeps it without stable_sort's buffer.
+  std::sort(placed_.begin(), placed_.end(), [](const Placed& a, const Placed& b) {
+    return a.widget->Depth() != b.widget->Depth() ? a.widget->Depth() < b.widget->Depth() : a.order < b.order;
+  });
 }
 
 void UISystem::Collect(Object& object, Context context) {
@@ -163,7 +165,8 @@ void UISystem::Collect(Object& object, Context context) {
     const glm::mat4 localToScreen = context.screenFromWorld * object.GetTransform().LocalToWorldMatrix();
     Color color = widget->GetColor();
     color.a = context.alpha;
-    placed_.push_back({widget, {localToScreen, color, context.clip, context.canvas->Scale()}, context.canvas->Scale()});
+    placed_.push_back(
+        {widget, {localToScreen, color, context.clip, context.canvas->Scale()}, context.canvas->Scale(), placed_.size()});
     if (const UIScrollView* scroll = object.GetComponent<UIScrollView>(); scroll != nullptr && scroll->Clips()) {
       context.clip = context.clip.Intersect(ScreenBounds(localToScreen, widget->LocalRect()));
     }
@@ -210,9 +213,10 @@ std::optional<UIRect> UISystem::ScreenRectOf(const UIWidget& widget) {
 void UISystem::OnFrameStart() {
   if (pending_.empty()) return;
   Layout();
-  const std::vector<UIPointerEvent> events = std::move(pending_);
-  pending_.clear();
-  for (const UIPointerEvent& event : events) Route(event);
+  // Swapped, not moved, so both buffers keep their storage from frame to frame.
+  routing_.swap(pending_);
+  for (const UIPointerEvent& event : routing_) Route(event);
+  routing_.clear();
 }
 
 void UISystem::Route(const UIPointerEvent& event) {

@@ -50,6 +50,7 @@ class UISystem : public EngineSystem {
     UIWidget* widget;
     UIWidgetFrame frame;
     float canvasScale;
+    std::size_t order;  // in the hierarchy walk
   };
   struct Context {
     const UICanvas* canvas = nullptr;
@@ -68,6 +69,7 @@ class UISystem : public EngineSystem {
   void SetHover(Component* handler);
 
   std::vector<UIPointerEvent> pending_;
+  std::vector<UIPointerEvent> routing_;
   std::vector<Placed> placed_;
   std::vector<const UICanvas*> topCanvases_;
   UIDrawList drawList_;

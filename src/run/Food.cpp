@@ -23,6 +23,9 @@ void Food::Awake() {
   if (const auto prefab = engine::Resources::Load<engine::Object>(fmt::format("Prefabs/Foods/{}", name))) {
     model_ = engine::Instantiate(*prefab, &GetTransform());
   }
+  // The magnet's pull tweens, made with the piece rather than mid-run.
+  RunTween::Prepare(GetObject(), TweenKind::Position);
+  if (model_) RunTween::Prepare(*model_, TweenKind::Scale);
 }
 
 void Food::ScaleDownChildren() {

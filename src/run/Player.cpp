@@ -33,6 +33,9 @@ namespace {
 
 constexpr int kHoldConstraints = engine::kFreezePositionY | engine::kFreezeRotation;  // 116
 constexpr float kMagnetRadius = 11.0f;
+// Room for every collider within the magnet's reach on a busy course, so the first pull
+// does not grow the list.
+constexpr std::size_t kNearbyCapacity = 64;
 
 float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
 
@@ -91,6 +94,8 @@ void Player::Awake() {
     rig->SetConstraints(kHoldConstraints);
   }
   SetHeight(2.35f);
+  RunTween::Prepare(GetObject(), TweenKind::Scale);  // the size changes' tween, made before the run
+  nearby_.reserve(kNearbyCapacity);
   LoadCharacter();
   if (GameManager* run = Manager()) {
     engine::Ref<Player> self(this);

@@ -39,6 +39,13 @@ RunTween& RunTween::Begin(engine::Object& object, TweenKind kind, glm::vec3 targ
   return *tween;
 }
 
+void RunTween::Prepare(engine::Object& object, TweenKind kind) {
+  if (Find(object, kind) != nullptr) return;
+  RunTween* tween = object.AddComponent<RunTween>();
+  tween->kind = kind;
+  tween->Stop();
+}
+
 RunTween* RunTween::Find(const engine::Object& object, TweenKind kind) {
   RunTween* found = nullptr;
   for (const auto& component : object.Components()) {

@@ -26,6 +26,9 @@ class RunTween : public engine::Component {
   // Starts a tween of that kind on the object from its current value to `target`, reusing the
   // object's tween of that kind when it has one.
   static RunTween& Begin(engine::Object& object, TweenKind kind, glm::vec3 target, float seconds);
+  // Gives the object a stopped tween of that kind unless it has one, so that a Begin in the
+  // middle of a run adds no component.
+  static void Prepare(engine::Object& object, TweenKind kind);
   // The first tween on the object or above it, or null.
   static RunTween* FindInParents(engine::Object& object);
   // The object's own tween of that kind (Begin keeps one per kind), or null.

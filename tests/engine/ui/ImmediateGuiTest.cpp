@@ -182,6 +182,11 @@ TEST_F(ImmediateGuiTest, CommandsKeepCallOrderAndTheDepthSetBeforeEach) {
   AdvanceFrames(1);
   EXPECT_TRUE(ImmediateGui::Commands().empty()) << "a new frame starts with no commands";
   EXPECT_EQ(ImmediateGui::Depth(), 5) << "the depth stays until changed";
+  ImmediateGui::Box({0, 0, 30, 30}, "one");  // fewer commands than the frame before
+  ASSERT_EQ(ImmediateGui::Commands().size(), 1u);
+  EXPECT_EQ(ImmediateGui::Commands()[0].kind, engine::GuiCommandKind::Box);
+  EXPECT_EQ(ImmediateGui::Commands()[0].text, "one");
+  EXPECT_EQ(ImmediateGui::Commands()[0].texture, "");
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ TEST_F(UIFixture, MissingSpriteWarnsOnceAndDrawsNothing) {
   AdvanceFrames(1);
   ASSERT_EQ(UISystem::Get().DrawList().Quads().size(), 1u);
   EXPECT_EQ(UISystem::Get().DrawList().Quads()[0].corners[0], glm::vec2(288, 536));
+
+  sprite->SetAtlasPath("UI/no_atlas");  // looked up once, not again every frame
+  AdvanceFrames(3);
+  EXPECT_EQ(capture.CountAt(LogLevel::Error), 1);
+  EXPECT_TRUE(UISystem::Get().DrawList().Quads().empty());
 }
 
 TEST_F(UIFixture, FilledSpriteDrawsItsShare) {

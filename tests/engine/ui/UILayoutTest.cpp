@@ -1,4 +1,7 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include "UIFixture.h"
 #include "engine/core/LogCapture.h"
@@ -85,7 +88,8 @@ TEST(ColorTagParsing, ColoursRunsAndShowsBrokenTagsAsWritten) {
       {"[-]top\nnext", {{"top\nnext", white}}},
       {"[ff000080]half", {{"half", {1, 0, 0, 128 / 255.0f}}}},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseColorTags(c.text, white), c.runs) << c.text;
+  ColorTagParser parser;  // one parser for all, as a label reuses its own
+  for (const Case& c : cases) EXPECT_EQ(parser.Parse(c.text, white), c.runs) << c.text;
 }
 
 TEST_F(UIFixture, LabelMeasuresLinesAndAlignsThem) {
@@ -105,4 +109,57 @@ TEST_F(UIFixture, LabelMeasuresLinesAndAlignsThem) {
   label->SetOverflow(UILabelOverflow::ShrinkContent);
   label->SetSize({label->Size().x / 2, label->Size().y});
   EXPECT_LT(label->Layout().fontSize, 30);
+}
+
+// What a label draws, quad by quad, to tell whether a change reached the screen.
+std::string DrawnText(const UIDrawList& list) {
+  std::string drawn;
+  for (const UIQuad& quad : list.Quads()) {
+    drawn += fmt::format("{}|{}|{}|{},{}-{},{};", quad.text, quad.texture, quad.fontSize, quad.corners[0].x,
+                         quad.corners[0].y, quad.corners[2].x, quad.corners[2].y);
+  }
+  return drawn;
+}
+
+TEST_F(UIFixture, KeptLabelLayoutFollowsEveryChangeOfWhatItShows) {
+  UILabel* label = Add<UILabel>("Label", {0, 0}, {0, 0});
+  label->SetText("Score 1\nbest [ffd52d]12[-]");
+  struct Change {
+    const char* what;
+    void (*apply)(UILabel&);
+  };
+  const Change changes[] = {
+      {"text", [](UILabel& l) { l.SetText("Score 12345\nbest [ffd52d]12[-]"); }},
+      {"font size", [](UILabel& l) { l.SetFontSize(18); }},
+      {"font", [](UILabel& l) { l.SetFont("/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"); }},
+      {"alignment", [](UILabel& l) { l.SetAlignment(UITextAlignment::Right); }},
+      {"pivot", [](UILabel& l) { l.SetPivot({0.0f, 0.5f}); }},
+      {"overflow", [](UILabel& l) {
+         l.SetSize({l.Size().x, l.Size().y * 0.75f});
+         l.SetOverflow(UILabelOverflow::ClampContent);
+       }},
+      {"size read by the overflow rule", [](UILabel& l) { l.SetSize({l.Size().x, l.Size().y * 2.0f}); }},
+  };
+  std::string before = DrawnText(UISystem::Get().BuildDrawList());
+  EXPECT_EQ(DrawnText(UISystem::Get().BuildDrawList()), before);  // unchanged, drawn the same
+  for (const Change& change : changes) {
+    change.apply(*label);
+    const std::string after = DrawnText(UISystem::Get().BuildDrawList());
+    EXPECT_NE(after, before) << change.what;
+    if (label->Overflow() == UILabelOverflow::ResizeFreely) {
+      EXPECT_EQ(label->Size(), label->Layout().textSize) << change.what;
+    }
+    before = after;
+  }
+  EXPECT_EQ(label->Layout().lines.size(), 2u);  // clamped to one line, then room for both again
+}
+
+TEST_F(UIFixture, DrawListKeepsALabelsTextWhenItChangesBeforeTheDraw) {
+  UILabel* label = Add<UILabel>("Label", {0, 0}, {0, 0});
+  label->SetText("a text longer than any short string buffer");
+  const UIDrawList& list = UISystem::Get().BuildDrawList();
+  label->SetText("replaced by an immediate-mode panel between build and draw");
+  ASSERT_EQ(list.Quads().size(), 1u);
+  EXPECT_EQ(list.Quads()[0].text, "a text longer than any short string buffer");
+  EXPECT_EQ(UISystem::Get().BuildDrawList().Quads()[0].text, label->Text());
 }

@@ -136,11 +136,17 @@ TEST_F(PlayerMotionTest, MagnetPullsNearbyFoodOnceAndTheBallEatsIt) {
   engine::Object* near = Place("Food", {6.0f, 0.0f, 60.0f});
   near->GetTransform().SetParent(&row->GetTransform());
   engine::Object* far = Place("Food", {-12.0f, 0.0f, 60.0f});
+  const engine::Object& model = *near->GetComponent<Food>()->Model();
+  const std::size_t pieceParts = near->Components().size();
+  const std::size_t modelParts = model.Components().size();
   StartRun();
   player_->SetMagnet();
   ASSERT_TRUE(AdvanceUntil([&] { return near->Name() == "Gotted"; }, 2.0));
   EXPECT_EQ(near->GetTransform().Parent(), nullptr);
-  const RunTween* shrink = near->GetComponent<Food>()->Model()->GetComponent<RunTween>();
+  // The pull's tweens came with the piece, so the pull itself adds nothing mid-run.
+  EXPECT_EQ(near->Components().size(), pieceParts);
+  EXPECT_EQ(model.Components().size(), modelParts);
+  const RunTween* shrink = model.GetComponent<RunTween>();
   ASSERT_NE(shrink, nullptr);
   EXPECT_EQ(shrink->kind, TweenKind::Scale);
   EXPECT_EQ(shrink->to, glm::vec3(0.0f));

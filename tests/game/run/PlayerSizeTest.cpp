@@ -20,6 +20,7 @@ class PlayerSizeTest : public RunFixture {
   }
   void RollInto(const std::string& piece, float size) {
     MakePlayer({0.0f, 2.35f, 0.0f}, size);
+    partsAtCreation_ = player_->GetObject().Components().size();
     obstacle_ = Place(piece, {0.0f, 0.0f, 60.0f});
     StartRun();
     Advance(3.0);
@@ -31,6 +32,7 @@ class PlayerSizeTest : public RunFixture {
   }
 
   engine::Object* obstacle_ = nullptr;
+  std::size_t partsAtCreation_ = 0;
 };
 
 TEST_F(PlayerSizeTest, RollsForwardOnTheFloorAfterTheStartHold) {
@@ -94,6 +96,7 @@ TEST_F(PlayerSizeTest, RampageKnocksBlocksOutWithoutShrinking) {
 
 TEST_F(PlayerSizeTest, FoodGrowsTheBallUpToTheMaximum) {
   RollInto("Food", 8.2f);
+  EXPECT_EQ(player_->GetObject().Components().size(), partsAtCreation_);  // its size tween came with it
   EXPECT_FALSE(obstacle_->ActiveSelf());
   EXPECT_NEAR(Size(), 8.5f, 1e-4f);
   EXPECT_EQ(manager_->_score(), 1);
