@@ -94,7 +94,7 @@ void BM_StageFrameOffscreen(benchmark::State& state, View view) {
     state.SkipWithError(opened.error.c_str());
     return;
   }
-  auto device = CreateGlRenderDevice();
+  auto device = CreateGlRenderDevice(GlSurface::Offscreen);
   if (!device) {
     state.SkipWithError("the GL render device did not build");
     return;

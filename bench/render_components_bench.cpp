@@ -35,7 +35,7 @@ Offscreen& Shared() {
   static Offscreen& offscreen = *new Offscreen([] {
     Offscreen made;
     made.window = Window::Open({540, 960, true, "bench"}).window;
-    if (made.window) made.device = CreateGlRenderDevice();
+    if (made.window) made.device = CreateGlRenderDevice(GlSurface::Offscreen);
     return made;
   }());
   return offscreen;

@@ -95,7 +95,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "%s\n", opened.error.c_str());
     return Window::kFailureExitStatus;
   }
-  auto device = CreateGlRenderDevice();
+  auto device = CreateGlRenderDevice(GlSurface::Offscreen);
   if (!device) return Window::kFailureExitStatus;
   if (fromPrefab) return RenderPrefab(arguments[1], *device, output);
 

@@ -33,7 +33,8 @@ DisplaySession::OpenResult DisplaySession::Open(const CommandLine& line) {
   }
   auto opened = engine::Window::Open({size.width, size.height, line.display == DisplayMode::Offscreen});
   if (!opened.window) return Refuse(opened.error);
-  auto device = engine::CreateGlRenderDevice();
+  const bool offscreen = line.display == DisplayMode::Offscreen;
+  auto device = engine::CreateGlRenderDevice(offscreen ? engine::GlSurface::Offscreen : engine::GlSurface::Window);
   if (!device) return Refuse("The GL ES 3.0 render device could not be made on the '" + opened.window->DriverName() + "' driver");
   return {std::unique_ptr<DisplaySession>(new DisplaySession(line, std::move(opened.window), std::move(device), askedAt)), {}};
 }

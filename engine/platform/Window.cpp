@@ -91,6 +91,9 @@ Opened OpenOn(const std::string& driver, const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  // Offscreen frames are drawn straight into the surface, which so needs a depth buffer as fine
+  // as the one the render device makes for a window.
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   auto handles = std::make_unique<Window::Handles>();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
   handles->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

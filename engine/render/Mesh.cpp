@@ -33,6 +33,21 @@ float Mesh::BoundingRadius() const {
   return std::sqrt(squared);
 }
 
+bool Mesh::HasFlatFaces() const {
+  const auto normalAt = [&](std::uint32_t index) {
+    return index < normals.size() ? normals[index] : glm::vec3(0.0f, 1.0f, 0.0f);
+  };
+  constexpr float kSameDirection = 0.9999f;
+  for (std::size_t i = 0; i + 2 < indices.size(); i += 3) {
+    const glm::vec3 first = normalAt(indices[i]);
+    for (std::size_t corner = 1; corner < 3; ++corner) {
+      const glm::vec3 other = normalAt(indices[i + corner]);
+      if (glm::dot(first, other) < kSameDirection * glm::length(first) * glm::length(other)) return false;
+    }
+  }
+  return true;
+}
+
 void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   indices.insert(indices.end(), {a, b, c});
 }

@@ -27,6 +27,9 @@ class Mesh {
   int TriangleCount() const { return static_cast<int>(indices.size() / 3); }
   // The radius around the local origin that holds every vertex.
   float BoundingRadius() const;
+  // True when the corners of every triangle share one normal (a box, not a sphere), so the light
+  // is the same all over each face.
+  bool HasFlatFaces() const;
   // Adds a vertex and returns its index.
   std::uint32_t AddVertex(const glm::vec3& position, const glm::vec3& normal, const glm::vec2& uv);
   void AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c);

@@ -21,9 +21,13 @@ class RenderDevice {
   virtual void Finish() = 0;
 };
 
-// For a window or offscreen surface whose GL ES 3.0 context is current. Null, after one error
-// line naming the shader that failed, when the device's shaders do not build.
-std::unique_ptr<RenderDevice> CreateGlRenderDevice();
+// What the GL device draws on: an offscreen surface, which it draws into directly, or a window,
+// whose frames it draws into a framebuffer of its own so the last one stays readable.
+enum class GlSurface { Offscreen, Window };
+
+// For a surface whose GL ES 3.0 context is current. Null, after one error line naming the shader
+// that failed, when the device's shaders do not build.
+std::unique_ptr<RenderDevice> CreateGlRenderDevice(GlSurface surface);
 std::unique_ptr<RenderDevice> CreateNullRenderDevice();
 
 }  // namespace engine

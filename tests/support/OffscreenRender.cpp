@@ -23,7 +23,7 @@ Shared& Get() {
       return made;
     }
     made.window = std::move(opened.window);
-    made.device = engine::CreateGlRenderDevice();
+    made.device = engine::CreateGlRenderDevice(engine::GlSurface::Offscreen);
     if (!made.device) made.reason = "the GL render device did not build its shaders";
     return made;
   }());

@@ -1,10 +1,26 @@
 #include "engine/render/gl/GlFrameTarget.h"
 
+#include <epoxy/egl.h>
 #include <epoxy/gl.h>
 
 #include <algorithm>
 
 namespace engine {
+namespace {
+
+// The size of the offscreen surface the current context draws on (offscreen surfaces are EGL).
+glm::ivec2 OffscreenSurfaceSize() {
+  const EGLDisplay display = eglGetCurrentDisplay();
+  const EGLSurface surface = eglGetCurrentSurface(EGL_DRAW);
+  EGLint width = 0;
+  EGLint height = 0;
+  if (display == EGL_NO_DISPLAY || surface == EGL_NO_SURFACE) return {0, 0};
+  eglQuerySurface(display, surface, EGL_WIDTH, &width);
+  eglQuerySurface(display, surface, EGL_HEIGHT, &height);
+  return {width, height};
+}
+
+}  // namespace
 
 GlFrameTarget::~GlFrameTarget() { Release(); }
 
@@ -16,27 +32,39 @@ void GlFrameTarget::Release() {
   framebuffer_ = color_ = depth_ = 0;
 }
 
+void GlFrameTarget::Allocate() {
+  Release();
+  glGenRenderbuffers(1, &color_);
+  glBindRenderbuffer(GL_RENDERBUFFER, color_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
+  glGenRenderbuffers(1, &depth_);
+  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
+  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
+  glGenFramebuffers(1, &framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
+  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
+}
+
 void GlFrameTarget::Bind(int width, int height) {
-  if (framebuffer_ == 0 || width != width_ || height != height_) {
-    Release();
+  if (!drawn_ || width != width_ || height != height_) {
     width_ = width;
     height_ = height;
-    glGenRenderbuffers(1, &color_);
-    glBindRenderbuffer(GL_RENDERBUFFER, color_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
-    glGenRenderbuffers(1, &depth_);
-    glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH24_STENCIL8, width, height);
-    glGenFramebuffers(1, &framebuffer_);
-    glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_STENCIL_ATTACHMENT, GL_RENDERBUFFER, depth_);
+    // A frame of another size than the offscreen surface still gets all its pixels.
+    const bool direct = surface_ == GlSurface::Offscreen && OffscreenSurfaceSize() == glm::ivec2(width, height);
+    if (direct) {
+      Release();
+    } else {
+      Allocate();
+    }
   }
+  drawn_ = true;
   glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
   glViewport(0, 0, width_, height_);
 }
 
 void GlFrameTarget::Present() const {
+  if (framebuffer_ == 0) return;
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
@@ -44,7 +72,7 @@ void GlFrameTarget::Present() const {
 }
 
 Image GlFrameTarget::Read() const {
-  if (framebuffer_ == 0) return {};
+  if (!drawn_) return {};
   Image image{width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_ * 4)};
   glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
   glPixelStorei(GL_PACK_ALIGNMENT, 1);

@@ -1,27 +1,33 @@
 #pragma once
 #include "engine/render/Image.h"
+#include "engine/render/RenderDevice.h"
 
 namespace engine {
 
-// The framebuffer a frame is drawn into. It keeps the last frame for capture after it has been
-// shown, whatever the window's swap did to its own buffers.
+// The framebuffer a frame is drawn into. On an offscreen surface of the frame's size that is the
+// surface itself, which keeps its pixels when presented. A window's back buffer is undefined
+// after a swap, so there (and for frames of another size) frames go into a framebuffer of our
+// own, copied to the surface when shown, and the last one stays readable.
 class GlFrameTarget {
  public:
-  GlFrameTarget() = default;
+  explicit GlFrameTarget(GlSurface surface) : surface_(surface) {}
   ~GlFrameTarget();
   GlFrameTarget(const GlFrameTarget&) = delete;
   GlFrameTarget& operator=(const GlFrameTarget&) = delete;
 
   // Binds the target for drawing, resized to the frame first when needed.
   void Bind(int width, int height);
-  // Copies the frame to the window's framebuffer.
+  // Copies the frame to the window's framebuffer when it was drawn elsewhere.
   void Present() const;
   Image Read() const;
 
  private:
+  void Allocate();
   void Release();
 
-  unsigned int framebuffer_ = 0;
+  GlSurface surface_;
+  bool drawn_ = false;
+  unsigned int framebuffer_ = 0;  // 0 while drawing straight into the surface
   unsigned int color_ = 0;
   unsigned int depth_ = 0;
   int width_ = 0;

@@ -51,6 +51,7 @@ GlMesh Upload(const Mesh& mesh) {
                mesh.indices.data(), GL_STATIC_DRAW);
   gl.indexCount = static_cast<int>(mesh.indices.size());
   gl.boundingRadius = mesh.BoundingRadius();
+  gl.flatFaces = mesh.HasFlatFaces();
   glBindVertexArray(0);
   return gl;
 }

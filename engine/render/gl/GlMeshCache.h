@@ -12,6 +12,7 @@ struct GlMesh {
   unsigned int indexBuffer = 0;
   int indexCount = 0;
   float boundingRadius = 0.0f;
+  bool flatFaces = false;
 };
 
 // Meshes uploaded once, by id, and released when the last holder of the mesh lets it go.

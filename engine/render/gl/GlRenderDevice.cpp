@@ -21,16 +21,20 @@
 namespace engine {
 namespace {
 
-// Items sharing a mesh and a material, drawn in one instanced call.
+// Items sharing a mesh, a material and the handedness of their placement, drawn in one
+// instanced call.
 struct Batch {
   const MeshPtr* mesh;
   const Material* material;
+  bool mirrored;
   int first;  // into the frame's instance matrices
   int count;
+  float nearest;  // the view-space depth of its nearest item (larger is nearer)
 };
 
 struct Programs {
   std::unique_ptr<GlProgram> lit;
+  std::unique_ptr<GlProgram> vertexLit;
   std::unique_ptr<GlProgram> unlit;
   std::unique_ptr<GlProgram> sky;
   std::unique_ptr<GlProgram> particle;
@@ -41,18 +45,22 @@ struct Programs {
 std::optional<Programs> BuildPrograms() {
   using namespace gl_shaders;
   Programs programs{GlProgram::Build("Lit", kMeshVertex, kLitFragment),
+                    GlProgram::Build("VertexLit", kVertexLitVertex, kVertexLitFragment),
                     GlProgram::Build("Unlit", kMeshVertex, kUnlitFragment),
                     GlProgram::Build("Sky", kSkyVertex, kSkyFragment),
                     GlProgram::Build("Particle", kParticleVertex, kParticleFragment),
                     GlProgram::Build("UI", kUiVertex, kUiFragment),
                     GlProgram::Build("Line", kLineVertex, kLineFragment)};
-  if (!programs.lit || !programs.unlit || !programs.sky || !programs.particle || !programs.ui || !programs.line) {
+  if (!programs.lit || !programs.vertexLit || !programs.unlit || !programs.sky || !programs.particle || !programs.ui || !programs.line) {
     return std::nullopt;
   }
   return programs;
 }
 
 glm::vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
+
+// A placement that mirrors the mesh turns its triangles' winding around.
+bool Mirrors(const glm::mat4& world) { return glm::determinant(glm::mat3(world)) < 0.0f; }
 
 void SetInstanceMatrices(std::size_t byteOffset) {
   for (unsigned int column = 0; column < 4; ++column) {
@@ -84,8 +92,12 @@ void Upload(unsigned int buffer, const std::vector<T>& data) {
 
 class GlRenderDevice final : public RenderDevice {
  public:
-  explicit GlRenderDevice(Programs programs)
-      : programs_(std::move(programs)), missing_(ShaderKind::Unlit), ui_(*programs_.ui), lines_(*programs_.line) {
+  GlRenderDevice(Programs programs, GlSurface surface)
+      : programs_(std::move(programs)),
+        missing_(ShaderKind::Unlit),
+        target_(surface),
+        ui_(*programs_.ui),
+        lines_(*programs_.line) {
     missing_.SetMainColor({1.0f, 0.0f, 1.0f, 1.0f});
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &particleBuffer_);
@@ -137,20 +149,25 @@ class GlRenderDevice final : public RenderDevice {
     for (const DrawItem& item : frame.items) {
       if (item.mesh && camera.Sees(item.layer) && InView(item, frustum)) visible.push_back(&item);
     }
-    DrawItems(visible, view, frame.lighting);
+    DrawItems(visible, view, frame.lighting, camera.clear == CameraClear::Sky ? &camera : nullptr);
     DrawParticles(camera, frame, view);
   }
 
-  // Opaque items first, sorted for the fewest state changes, then transparent ones far to near.
-  void DrawItems(const std::vector<const DrawItem*>& items, const View& view, const SceneLighting& lighting) {
+  // Opaque items first, nearest first so hidden pixels are rejected before they are shaded, then
+  // the sky of `skyOf` (when given) where they left the far plane, then transparent ones far to
+  // near.
+  void DrawItems(const std::vector<const DrawItem*>& items, const View& view, const SceneLighting& lighting,
+                 const CameraView* skyOf = nullptr) {
     std::vector<const DrawItem*> opaque;
     std::vector<const DrawItem*> transparent;
     for (const DrawItem* item : items) (MaterialOf(*item).Transparent() ? transparent : opaque).push_back(item);
     SortOpaque(opaque, view);
     SortFarToNear(transparent, view);
     instances_.clear();
-    std::vector<Batch> opaqueBatches = Group(opaque);
-    std::vector<Batch> transparentBatches = Group(transparent);
+    std::vector<Batch> opaqueBatches = Group(opaque, view);
+    std::stable_sort(opaqueBatches.begin(), opaqueBatches.end(),
+                     [](const Batch& a, const Batch& b) { return a.nearest > b.nearest; });
+    std::vector<Batch> transparentBatches = Group(transparent, view);
     Upload(instanceBuffer_, instances_);
 
     glEnable(GL_DEPTH_TEST);
@@ -159,6 +176,7 @@ class GlRenderDevice final : public RenderDevice {
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
     DrawBatches(opaqueBatches, view, lighting);
+    if (skyOf) DrawSky(*skyOf);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
@@ -229,11 +247,7 @@ class GlRenderDevice final : public RenderDevice {
         glDepthMask(GL_TRUE);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         break;
-      case CameraClear::Sky:
-        glDepthMask(GL_TRUE);
-        glClear(GL_DEPTH_BUFFER_BIT);
-        DrawSky(camera);
-        break;
+      case CameraClear::Sky:  // the sky follows the opaque pass
       case CameraClear::DepthOnly:
         glDepthMask(GL_TRUE);
         glClear(GL_DEPTH_BUFFER_BIT);
@@ -243,14 +257,16 @@ class GlRenderDevice final : public RenderDevice {
     }
   }
 
+  // Depth-tested against the opaque pass, without writing depth.
   void DrawSky(const CameraView& camera) {
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_BLEND);
+    glDepthMask(GL_FALSE);
     programs_.sky->Use();
     programs_.sky->Set("uSkyBottom", camera.skyBottom);
     programs_.sky->Set("uSkyTop", camera.skyTop);
     glBindVertexArray(skyArray_);
     glDrawArrays(GL_TRIANGLES, 0, 3);
+    glBindVertexArray(0);
+    glDepthMask(GL_TRUE);
     stats_.drawCalls += 1;
     stats_.triangles += 1;
   }
@@ -266,33 +282,38 @@ class GlRenderDevice final : public RenderDevice {
     return frustum.Overlaps(glm::vec3(item.world[3]), meshes_.Get(item.mesh).boundingRadius * scale);
   }
 
-  // Fewest state changes first; within a batch, near to far so hidden pixels are rejected early.
+  // Items that can share a batch next to each other; within a batch, near to far.
   void SortOpaque(std::vector<const DrawItem*>& items, const View& view) const {
     std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
       const Material& ma = MaterialOf(*a);
       const Material& mb = MaterialOf(*b);
-      if (ma.Shader() != mb.Shader()) return ma.Shader() < mb.Shader();
       if (ma.Id() != mb.Id()) return ma.Id() < mb.Id();
       if (a->mesh->Id() != b->mesh->Id()) return a->mesh->Id() < b->mesh->Id();
-      return (view.view * a->world[3]).z > (view.view * b->world[3]).z;
+      if (Mirrors(a->world) != Mirrors(b->world)) return Mirrors(b->world);
+      return Depth(*a, view) > Depth(*b, view);
     });
   }
 
+  static float Depth(const DrawItem& item, const View& view) { return (view.view * item.world[3]).z; }
+
   static void SortFarToNear(std::vector<const DrawItem*>& items, const View& view) {
-    const auto depth = [&](const DrawItem* item) { return (view.view * item->world[3]).z; };
     std::stable_sort(items.begin(), items.end(),
-                     [&](const DrawItem* a, const DrawItem* b) { return depth(a) < depth(b); });
+                     [&](const DrawItem* a, const DrawItem* b) { return Depth(*a, view) < Depth(*b, view); });
   }
 
-  // Runs of the same mesh and material become one batch; their matrices go to instances_.
-  std::vector<Batch> Group(const std::vector<const DrawItem*>& items) {
+  // Runs of the same mesh, material and handedness become one batch; their matrices go to
+  // instances_.
+  std::vector<Batch> Group(const std::vector<const DrawItem*>& items, const View& view) {
     std::vector<Batch> batches;
     for (const DrawItem* item : items) {
       const Material* material = &MaterialOf(*item);
+      const bool mirrored = Mirrors(item->world);
+      const float depth = Depth(*item, view);
       const bool joins = !batches.empty() && batches.back().material == material &&
-                         (*batches.back().mesh)->Id() == item->mesh->Id();
-      if (!joins) batches.push_back({&item->mesh, material, static_cast<int>(instances_.size()), 0});
+                         (*batches.back().mesh)->Id() == item->mesh->Id() && batches.back().mirrored == mirrored;
+      if (!joins) batches.push_back({&item->mesh, material, mirrored, static_cast<int>(instances_.size()), 0, depth});
       batches.back().count += 1;
+      batches.back().nearest = std::max(batches.back().nearest, depth);
       instances_.push_back(item->world);
     }
     return batches;
@@ -301,13 +322,14 @@ class GlRenderDevice final : public RenderDevice {
   void DrawBatches(const std::vector<Batch>& batches, const View& view, const SceneLighting& lighting) {
     const GlProgram* bound = nullptr;
     for (const Batch& batch : batches) {
-      GlProgram& program = ProgramFor(*batch.material);
+      const GlMesh& mesh = meshes_.Get(*batch.mesh);
+      GlProgram& program = ProgramFor(*batch.material, mesh);
       if (&program != bound) {
         BindScene(program, view, lighting);
         bound = &program;
       }
       BindMaterial(program, *batch.material, lighting);
-      const GlMesh& mesh = meshes_.Get(*batch.mesh);
+      glFrontFace(batch.mirrored ? GL_CW : GL_CCW);
       glBindVertexArray(mesh.vertexArray);
       glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
       SetInstanceMatrices(static_cast<std::size_t>(batch.first) * sizeof(glm::mat4));
@@ -316,11 +338,16 @@ class GlRenderDevice final : public RenderDevice {
       stats_.objects += batch.count;
       stats_.triangles += (*batch.mesh)->TriangleCount() * batch.count;
     }
+    glFrontFace(GL_CCW);
     glBindVertexArray(0);
   }
 
-  GlProgram& ProgramFor(const Material& material) {
-    return material.Shader() == ShaderKind::Lit ? *programs_.lit : *programs_.unlit;
+  // Flat, untextured, opaque surfaces are lit at their corners, which looks the same there and
+  // saves most of the shading of the big floors and buildings.
+  GlProgram& ProgramFor(const Material& material, const GlMesh& mesh) {
+    if (material.Shader() != ShaderKind::Lit) return *programs_.unlit;
+    const bool sameAtTheCorners = mesh.flatFaces && !material.MainTexture() && !material.Transparent();
+    return sameAtTheCorners ? *programs_.vertexLit : *programs_.lit;
   }
 
   static void BindScene(GlProgram& program, const View& view, const SceneLighting& lighting) {
@@ -405,10 +432,10 @@ class GlRenderDevice final : public RenderDevice {
 
 }  // namespace
 
-std::unique_ptr<RenderDevice> CreateGlRenderDevice() {
+std::unique_ptr<RenderDevice> CreateGlRenderDevice(GlSurface surface) {
   std::optional<Programs> programs = BuildPrograms();
   if (!programs) return nullptr;
-  return std::make_unique<GlRenderDevice>(std::move(*programs));
+  return std::make_unique<GlRenderDevice>(std::move(*programs), surface);
 }
 
 }  // namespace engine

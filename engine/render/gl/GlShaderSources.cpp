@@ -2,13 +2,28 @@
 
 namespace engine::gl_shaders {
 
-const char* const kMeshVertex = R"(#version 300 es
+namespace {
+
+// The mesh inputs and the world-space normal, shared by the mesh vertex shaders.
+const char* const kMeshInputs = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aWorld;
 uniform mat4 uViewProjection;
+// World matrices are rotation times scale, so dividing by the squared scale of each axis gives
+// the inverse transpose without inverting per vertex.
+vec3 WorldNormal() {
+  mat3 linear = mat3(aWorld);
+  vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
+  return linear * (aNormal / max(squaredScale, vec3(1e-8)));
+}
+)";
+
+}  // namespace
+
+const std::string kMeshVertex = std::string(kMeshInputs) + R"(
 out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
@@ -16,15 +31,52 @@ out vec4 vColor;
 void main() {
   vec4 world = aWorld * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
-  // World matrices are rotation times scale, so dividing by the squared scale of each axis gives
-  // the inverse transpose without inverting per vertex.
-  mat3 linear = mat3(aWorld);
-  vec3 squaredScale = vec3(dot(linear[0], linear[0]), dot(linear[1], linear[1]), dot(linear[2], linear[2]));
-  vNormal = linear * (aNormal / max(squaredScale, vec3(1e-8)));
+  vNormal = WorldNormal();
   vUv = aUv;
   vColor = aColor;
   gl_Position = uViewProjection * world;
 }
+)";
+
+// The lit shading of kLitFragment worked out at the corners. Meant for meshes whose faces are
+// flat and untextured, where the light is the same all over a face, so the picture is the same.
+const std::string kVertexLitVertex = std::string(kMeshInputs) + R"(
+uniform vec4 uColor;
+uniform vec3 uCameraPosition;
+uniform vec3 uToLight;
+uniform vec3 uLight;
+uniform vec3 uAmbient;
+uniform float uGlossiness;
+uniform float uMetallic;
+uniform int uFogOn;
+uniform float uFogMinHeight;
+uniform float uFogFade;
+out vec4 vColor;
+out float vFog;
+void main() {
+  vec4 world = aWorld * vec4(aPosition, 1.0);
+  vec4 albedo = uColor * aColor;
+  vec3 normal = normalize(WorldNormal());
+  float diffuse = max(dot(normal, uToLight), 0.0);
+  vec3 halfway = normalize(uToLight + normalize(uCameraPosition - world.xyz));
+  float shininess = mix(4.0, 256.0, uGlossiness);
+  float highlight = pow(max(dot(normal, halfway), 0.0), shininess) * uGlossiness * diffuse;
+  vec3 specularColor = mix(vec3(0.6), albedo.rgb, uMetallic);
+  vec3 base = albedo.rgb * (1.0 - 0.5 * uMetallic);
+  vColor = vec4(base * (uAmbient + uLight * diffuse) + specularColor * uLight * highlight, albedo.a);
+  // Unclamped, the fog amount is linear in the height, so it interpolates exactly.
+  vFog = uFogOn == 1 ? (uFogMinHeight - world.y) / max(uFogFade, 0.001) : 0.0;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+const char* const kVertexLitFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+in float vFog;
+uniform vec3 uFogColor;
+out vec4 fragColor;
+void main() { fragColor = vec4(mix(vColor.rgb, uFogColor, clamp(vFog, 0.0, 1.0)), vColor.a); }
 )";
 
 const char* const kLitFragment = R"(#version 300 es
@@ -81,13 +133,14 @@ void main() {
 }
 )";
 
-// One triangle that covers the screen, from the vertex index alone.
+// One triangle that covers the screen, from the vertex index alone, on the far plane: drawn after
+// the opaque pass, it fills only what nothing nearer covered.
 const char* const kSkyVertex = R"(#version 300 es
 out float vHeight;
 void main() {
   vec2 corner = vec2(float((gl_VertexID << 1) & 2), float(gl_VertexID & 2)) * 2.0 - 1.0;
   vHeight = corner.y * 0.5 + 0.5;
-  gl_Position = vec4(corner, 0.0, 1.0);
+  gl_Position = vec4(corner, 1.0, 1.0);
 }
 )";
 

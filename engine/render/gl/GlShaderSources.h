@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 
 namespace engine::gl_shaders {
 
@@ -11,7 +12,9 @@ enum Attribute : unsigned int {
   kInstance = 4,  // a mat4 (slots 4 to 7) for meshes; centre-and-size then colour for particles
 };
 
-extern const char* const kMeshVertex;
+extern const std::string kMeshVertex;
+extern const std::string kVertexLitVertex;
+extern const char* const kVertexLitFragment;
 extern const char* const kLitFragment;
 extern const char* const kUnlitFragment;
 extern const char* const kSkyVertex;

@@ -5,6 +5,7 @@
 #include "engine/core/LogCapture.h"
 #include "engine/render/MeshLibrary.h"
 #include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/TextureLibrary.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "support/OffscreenRender.h"
@@ -94,6 +95,51 @@ TEST_F(GlRenderDeviceTest, HeightFogTintsOnlySurfacesBelowTheFogHeight) {
     frame.items = {Box(building, {0.0f, c.height, 0.0f})};
     EXPECT_EQ(Near(OffscreenRender::CentreOf(frame), fog), c.fogged) << "box at height " << c.height;
   }
+}
+
+// Flat untextured surfaces are shaded at their corners, the rest per pixel: a white texture sends
+// the same box down the per-pixel path, which must give the same colour, gloss and fog included.
+TEST_F(GlRenderDeviceTest, FlatSurfacesLookTheSameShadedAtTheCornersOrPerPixel) {
+  Material corners;
+  corners.SetMainColor({0.7f, 0.4f, 0.3f, 1.0f});
+  corners.SetFloat("_Glossiness", 0.4f);
+  corners.SetFloat("_Metallic", 0.3f);
+  corners.SetFloat("_FogMinHeight", 1.0f);
+  corners.SetFloat("_FogFade", 4.0f);
+  Material perPixel = corners;
+  perPixel.SetMainTexture(engine::TextureLibrary::White());
+  RenderFrame frame = OffscreenRender::Frame();
+  frame.lighting.lightDirection = glm::normalize(glm::vec3(-0.3f, -0.5f, -1.0f));
+  frame.items = {Box(corners)};
+  const Color atCorners = OffscreenRender::CentreOf(frame);
+  frame.items = {Box(perPixel)};
+  const Color atPixels = OffscreenRender::CentreOf(frame);
+  EXPECT_TRUE(Near(atCorners, atPixels, 0.02f)) << atCorners.r << "," << atCorners.g << "," << atCorners.b
+                                                 << " against " << atPixels.r << "," << atPixels.g << ","
+                                                 << atPixels.b;
+}
+
+// A negative scale turns the triangles' winding around; culling must still keep the outside.
+TEST_F(GlRenderDeviceTest, MirroredPlacementsShowTheirOutside) {
+  Material grey;
+  grey.SetMainColor({0.6f, 0.6f, 0.6f, 1.0f});
+  RenderFrame frame = OffscreenRender::Frame();
+  frame.items = {Box(grey)};
+  const Color plain = OffscreenRender::CentreOf(frame);
+  for (const glm::vec3 scale : {glm::vec3(-1.0f, 1.0f, 1.0f), glm::vec3(1.0f, -1.0f, 1.0f), glm::vec3(-1.0f)}) {
+    frame.items = {{engine::PrimitiveMeshes::Box(), &grey, glm::scale(glm::mat4(1.0f), scale)}};
+    EXPECT_TRUE(Near(OffscreenRender::CentreOf(frame), plain)) << "scale " << scale.x << "," << scale.y << "," << scale.z;
+  }
+  // Mirrored and plain copies of one mesh and material are drawn in separate calls, both seen.
+  frame.items = {Box(grey, {-1.2f, 0.0f, 0.0f}),
+                 {engine::PrimitiveMeshes::Box(), &grey,
+                  glm::scale(glm::translate(glm::mat4(1.0f), {1.2f, 0.0f, 0.0f}), glm::vec3(-1.0f, 1.0f, 1.0f))}};
+  OffscreenRender::Device().Render(frame);
+  const engine::Image image = OffscreenRender::Device().ReadLastFrame();
+  EXPECT_EQ(OffscreenRender::Device().LastFrameStats().drawCalls, 2);
+  const int middle = OffscreenRender::kSize / 2;
+  EXPECT_TRUE(Near(image.At(middle - 15, middle), plain));
+  EXPECT_TRUE(Near(image.At(middle + 15, middle), plain));
 }
 
 TEST_F(GlRenderDeviceTest, MissingMeshIsLoggedOnceAndDrawnMagenta) {
