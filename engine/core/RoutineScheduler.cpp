@@ -12,6 +12,16 @@ namespace {
 constexpr double kTimeTolerance = 1e-6;
 
 struct SchedulerState {
+  // A run's busiest moment (a bite, a magnet and a jump at once) then finds its tasks waiting.
+  static constexpr std::size_t kRoomForTasks = 64;
+  static constexpr std::size_t kWarmTasks = 16;
+
+  SchedulerState() {
+    tasks.reserve(kRoomForTasks);
+    spareTasks.reserve(kRoomForTasks);
+    for (std::size_t i = 0; i < kWarmTasks; ++i) spareTasks.push_back(std::make_unique<RoutineTask>());
+  }
+
   std::vector<std::unique_ptr<RoutineTask>> tasks;
   // Tasks of ended routines, kept for the next start so a warm frame loop allocates none.
   std::vector<std::unique_ptr<RoutineTask>> spareTasks;

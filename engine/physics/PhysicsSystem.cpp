@@ -23,7 +23,10 @@ PhysicsSystem& PhysicsSystem::Get() {
   return *system;
 }
 
-PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) { Application::AddSystem(*this); }
+PhysicsSystem::PhysicsSystem() : world_(std::make_unique<PhysicsWorld>()) {
+  queryIds_.reserve(kRoomForQueryIds);
+  Application::AddSystem(*this);
+}
 
 void PhysicsSystem::ResetIfUnused() {
   Application::AddSystem(*this);

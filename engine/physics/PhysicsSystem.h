@@ -61,6 +61,7 @@ class PhysicsSystem final : public EngineSystem {
   std::vector<Rigidbody*> bodies_;
   std::unordered_map<PhysicsUserId, Collider*> colliderById_;
   std::vector<PhysicsUserId> queryIds_;
+  static constexpr std::size_t kRoomForQueryIds = 64;  // a magnet query never grows it mid-run
   std::vector<ContactPoint> flippedPoints_;
 };
 

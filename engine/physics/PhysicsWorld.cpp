@@ -65,10 +65,15 @@ struct PhysicsWorld::Impl {
   mutable std::vector<const ColliderRecord*> overlapScratch;
   // The broadphase's own box query allocates its traversal stack on every call; this one is kept.
   mutable btNodeStack broadphaseStack;
+  static constexpr int kRoomForOverlaps = 64;
+  static constexpr int kRoomForTraversal = 128;
 
   Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     world.setGravity(ToBullet(kDefaultGravity));
+    // A run's first query (the magnet's) should not be the one that grows the buffers.
+    overlapScratch.reserve(kRoomForOverlaps);
+    broadphaseStack.reserve(kRoomForTraversal);
   }
 
   ~Impl() {

@@ -27,6 +27,19 @@ ContactPair MakePair(const ColliderRecord& a, const ColliderRecord& b) {
 
 }  // namespace
 
+ContactTracker::ContactTracker() {
+  touches_.reserve(kRoomForTouches);
+  touching_.reserve(kRoomForPairs);
+  wasTouching_.reserve(kRoomForPairs);
+  sparePoints_.resize(kRoomForPairs);
+  for (std::vector<ContactPoint>& points : sparePoints_) points.reserve(kRoomForPoints);
+  report_.collisionEnter.reserve(kRoomForPairs);
+  report_.collisionExit.reserve(kRoomForPairs);
+  report_.triggerEnter.reserve(kRoomForPairs);
+  report_.triggerStay.reserve(kRoomForPairs);
+  report_.triggerExit.reserve(kRoomForPairs);
+}
+
 void ContactTracker::Update(btDispatcher& dispatcher, float touchDistance) {
   RecyclePoints();
   report_.Clear();

@@ -12,6 +12,7 @@ namespace engine {
 // of touching collider pairs with the previous step's.
 class ContactTracker {
  public:
+  ContactTracker();
   void Update(btDispatcher& dispatcher, float touchDistance);
   const ContactReport& Report() const { return report_; }
 
@@ -34,6 +35,10 @@ class ContactTracker {
   std::vector<Touch> wasTouching_;    // the step before, one per pair
   // Point lists of earlier enters, emptied, so a new enter takes one with its capacity.
   std::vector<std::vector<ContactPoint>> sparePoints_;
+  // Room for a crowded moment of a run from the start, so reaching it does not allocate mid-run.
+  static constexpr std::size_t kRoomForTouches = 256;
+  static constexpr std::size_t kRoomForPairs = 64;
+  static constexpr std::size_t kRoomForPoints = 8;
   ContactReport report_;
 };
 
