@@ -38,10 +38,11 @@ void main() {
 }
 )";
 
-// The lit shading of kLitFragment worked out at the corners. Meant for meshes whose faces are
-// flat and untextured, where the light is the same all over a face, so the picture is the same.
-const std::string kVertexLitVertex = std::string(kMeshInputs) + R"(
-uniform vec4 uColor;
+namespace {
+
+// The light and fog of the lit surfaces, one formula for the per-pixel and the per-corner
+// shaders so the two pictures match.
+const char* const kShading = R"(
 uniform vec3 uCameraPosition;
 uniform vec3 uToLight;
 uniform vec3 uLight;
@@ -51,21 +52,32 @@ uniform float uMetallic;
 uniform int uFogOn;
 uniform float uFogMinHeight;
 uniform float uFogFade;
+vec3 Shade(vec3 albedo, vec3 normal, vec3 worldPosition) {
+  float diffuse = max(dot(normal, uToLight), 0.0);
+  vec3 halfway = normalize(uToLight + normalize(uCameraPosition - worldPosition));
+  float shininess = mix(4.0, 256.0, uGlossiness);
+  float highlight = pow(max(dot(normal, halfway), 0.0), shininess) * uGlossiness * diffuse;
+  vec3 specularColor = mix(vec3(0.6), albedo, uMetallic);
+  vec3 base = albedo * (1.0 - 0.5 * uMetallic);
+  return base * (uAmbient + uLight * diffuse) + specularColor * uLight * highlight;
+}
+// Unclamped, the fog amount is linear in the height, so it interpolates exactly between corners.
+float FogAmount(float height) { return uFogOn == 1 ? (uFogMinHeight - height) / max(uFogFade, 0.001) : 0.0; }
+)";
+
+}  // namespace
+
+// The lit shading worked out at the corners. Meant for meshes whose faces are flat and
+// untextured, where the light is the same all over a face, so the picture is the same.
+const std::string kVertexLitVertex = std::string(kMeshInputs) + kShading + R"(
+uniform vec4 uColor;
 out vec4 vColor;
 out float vFog;
 void main() {
   vec4 world = aWorld * vec4(aPosition, 1.0);
   vec4 albedo = uColor * aColor;
-  vec3 normal = normalize(WorldNormal());
-  float diffuse = max(dot(normal, uToLight), 0.0);
-  vec3 halfway = normalize(uToLight + normalize(uCameraPosition - world.xyz));
-  float shininess = mix(4.0, 256.0, uGlossiness);
-  float highlight = pow(max(dot(normal, halfway), 0.0), shininess) * uGlossiness * diffuse;
-  vec3 specularColor = mix(vec3(0.6), albedo.rgb, uMetallic);
-  vec3 base = albedo.rgb * (1.0 - 0.5 * uMetallic);
-  vColor = vec4(base * (uAmbient + uLight * diffuse) + specularColor * uLight * highlight, albedo.a);
-  // Unclamped, the fog amount is linear in the height, so it interpolates exactly.
-  vFog = uFogOn == 1 ? (uFogMinHeight - world.y) / max(uFogFade, 0.001) : 0.0;
+  vColor = vec4(Shade(albedo.rgb, normalize(WorldNormal()), world.xyz), albedo.a);
+  vFog = FogAmount(world.y);
   gl_Position = uViewProjection * world;
 }
 )";
@@ -79,7 +91,7 @@ out vec4 fragColor;
 void main() { fragColor = vec4(mix(vColor.rgb, uFogColor, clamp(vFog, 0.0, 1.0)), vColor.a); }
 )";
 
-const char* const kLitFragment = R"(#version 300 es
+const std::string kLitFragment = std::string(R"(#version 300 es
 precision highp float;
 in vec3 vWorldPosition;
 in vec3 vNormal;
@@ -87,32 +99,14 @@ in vec2 vUv;
 in vec4 vColor;
 uniform sampler2D uTexture;
 uniform vec4 uColor;
-uniform vec3 uCameraPosition;
-uniform vec3 uToLight;
-uniform vec3 uLight;
-uniform vec3 uAmbient;
-uniform float uGlossiness;
-uniform float uMetallic;
-uniform int uFogOn;
-uniform float uFogMinHeight;
-uniform float uFogFade;
 uniform vec3 uFogColor;
 out vec4 fragColor;
+)") + kShading + R"(
 void main() {
   vec4 albedo = uColor * vColor * texture(uTexture, vUv);
   vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-  float diffuse = max(dot(normal, uToLight), 0.0);
-  vec3 toEye = normalize(uCameraPosition - vWorldPosition);
-  vec3 halfway = normalize(uToLight + toEye);
-  float shininess = mix(4.0, 256.0, uGlossiness);
-  float highlight = pow(max(dot(normal, halfway), 0.0), shininess) * uGlossiness * diffuse;
-  vec3 specularColor = mix(vec3(0.6), albedo.rgb, uMetallic);
-  vec3 base = albedo.rgb * (1.0 - 0.5 * uMetallic);
-  vec3 color = base * (uAmbient + uLight * diffuse) + specularColor * uLight * highlight;
-  if (uFogOn == 1) {
-    float fog = clamp((uFogMinHeight - vWorldPosition.y) / max(uFogFade, 0.001), 0.0, 1.0);
-    color = mix(color, uFogColor, fog);
-  }
+  vec3 color = Shade(albedo.rgb, normal, vWorldPosition);
+  color = mix(color, uFogColor, clamp(FogAmount(vWorldPosition.y), 0.0, 1.0));
   fragColor = vec4(color, albedo.a);
 }
 )";

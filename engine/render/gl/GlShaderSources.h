@@ -15,7 +15,7 @@ enum Attribute : unsigned int {
 extern const std::string kMeshVertex;
 extern const std::string kVertexLitVertex;
 extern const char* const kVertexLitFragment;
-extern const char* const kLitFragment;
+extern const std::string kLitFragment;
 extern const char* const kUnlitFragment;
 extern const char* const kSkyVertex;
 extern const char* const kSkyFragment;
