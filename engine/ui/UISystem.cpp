@@ -62,18 +62,13 @@ glm::mat4 ScreenFromWorld(const UICanvas& canvas) {
   return screenFromCanvas * canvas.GetObject().GetTransform().WorldToLocalMatrix();
 }
 
-const UICanvas* CanvasAbove(const Object& object) {
-  for (const Transform* at = &object.GetTransform(); at != nullptr; at = at->Parent()) {
-    if (const UICanvas* canvas = at->GetObject().GetComponent<UICanvas>()) return canvas;
+// The nearest canvas from `from` upwards; only an enabled one when asked.
+const UICanvas* NearestCanvas(const Transform* from, bool enabledOnly) {
+  for (const Transform* at = from; at != nullptr; at = at->Parent()) {
+    const UICanvas* canvas = at->GetObject().GetComponent<UICanvas>();
+    if (canvas != nullptr && (!enabledOnly || canvas->Enabled())) return canvas;
   }
   return nullptr;
-}
-
-bool UnderEnabledCanvas(const Object& object) {
-  for (const Transform* at = object.GetTransform().Parent(); at != nullptr; at = at->Parent()) {
-    if (const UICanvas* canvas = at->GetObject().GetComponent<UICanvas>(); canvas && canvas->Enabled()) return true;
-  }
-  return false;
 }
 
 std::size_t DepthInScene(const Transform& transform) {
@@ -136,7 +131,7 @@ void UISystem::Layout() {
   // Walking from the canvases, not the whole scene, keeps layout cheap beside a big course.
   topCanvases_.clear();
   for (UICanvas* canvas : LiveComponents<UICanvas>::All()) {
-    if (!UnderEnabledCanvas(canvas->GetObject())) topCanvases_.push_back(canvas);
+    if (!NearestCanvas(canvas->GetTransform().Parent(), true)) topCanvases_.push_back(canvas);
   }
   std::sort(topCanvases_.begin(), topCanvases_.end(), [](const UICanvas* a, const UICanvas* b) {
     return ComesFirstInScene(&a->GetObject().GetTransform(), &b->GetObject().GetTransform());
@@ -204,7 +199,7 @@ UIWidget* UISystem::HitTest(glm::vec2 screenPixels) const {
 }
 
 std::optional<UIRect> UISystem::ScreenRectOf(const UIWidget& widget) {
-  const UICanvas* canvas = CanvasAbove(widget.GetObject());
+  const UICanvas* canvas = NearestCanvas(&widget.GetTransform(), false);
   if (canvas == nullptr) return std::nullopt;
   const glm::mat4 localToScreen = ScreenFromWorld(*canvas) * widget.GetObject().GetTransform().LocalToWorldMatrix();
   return ScreenBounds(localToScreen, widget.LocalRect());
