@@ -58,7 +58,8 @@ float NarrowFloorReach(float scale) { return 4.5f - 0.1f * scale; }
 }  // namespace
 
 void AutoPlayer::OnFrameStart() {
-  if (finished_ || !FindRun()) return;
+  // Like a player, the bot cannot act while an advert covers the game.
+  if (finished_ || engine::Application::IsPaused() || !FindRun()) return;
   if (!tapped_) {
     TapToStart();
     return;
@@ -230,7 +231,8 @@ bool AutoPlayer::DragBy(float pixels) {
 void AutoPlayer::OnFrameEnd() {
   if (finished_ || !manager_ || !tapped_) return;
   if (!ended_ && manager_->state == GameManager::State::Ending) NoteEnd();
-  if (ended_ && manager_->ResultUI && manager_->ResultUI->ActiveSelf()) {
+  // The result screen is reached once no advert covers it.
+  if (ended_ && !engine::Application::IsPaused() && manager_->ResultUI && manager_->ResultUI->ActiveSelf()) {
     finished_ = true;
     if (quitAtResult_) engine::Application::Quit();
   }

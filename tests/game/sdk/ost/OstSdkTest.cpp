@@ -216,6 +216,35 @@ TEST_F(OstAdvertTest, AnInterstitialsCloseRaisesTheHandlerBeforeTheCallersClose)
   EXPECT_EQ(order, (std::vector<std::string>{"handler", "onClose"}));
 }
 
+// One full-screen advert at a time: a video asked for over an interstitial waits for it and still
+// pays; an interstitial asked for over a video is refused, and the video's answer stands.
+TEST_F(OstAdvertTest, AdvertsWaitOrAreRefusedButNeverCancelOneAnother) {
+  int interstitialsRefused = 0;
+  const ScopedSubscription onRefused(game::ZeltoADListener::InterHandler.OnShowFail, [&] { ++interstitialsRefused; });
+  AdvanceFrames(1);
+  sdk_.ShowInters("unknown", nullptr);
+  ShowVideo();
+  Advance(4.9);
+  EXPECT_EQ(result_.success + result_.fail, 0);
+  Advance(0.2);
+  EXPECT_TRUE(game::SimulatedAdOverlay::Instance().IsOpen()) << "the video follows the interstitial";
+  EXPECT_TRUE(engine::Application::IsPaused());
+  Advance(5.1);
+  EXPECT_EQ(result_.success, 1);
+
+  result_ = {};
+  ShowVideo();
+  Advance(2.0);
+  sdk_.ShowInters("unknown", nullptr);  // the result screen asks while the video plays
+  EXPECT_EQ(interstitialsRefused, 1);
+  Advance(3.1);
+  EXPECT_EQ(result_.success, 1);
+  EXPECT_EQ(result_.fail, 0);
+  EXPECT_FALSE(game::SimulatedAdOverlay::Instance().IsOpen());
+  EXPECT_FALSE(engine::Application::IsPaused());
+  EXPECT_TRUE(sdk_.HasInters()) << "the refused interstitial is kept for the next break";
+}
+
 TEST_F(OstAdvertTest, ABannerStaysOnItsStripUntilHidden) {
   int shown = 0;
   const ScopedSubscription onShown(game::ZeltoADListener::BannerHandler.OnShowSuccess, [&] { ++shown; });
