@@ -63,7 +63,7 @@ TEST_F(SqlitePrefsBackendTest, ValuesKeepTheirTypeAcrossReopen) {
       {hostileKey, 7},
   };
   Open();
-  for (const auto& [key, value] : cases) Prefs::Backend().Set(key, value);
+  for (const auto& [key, value] : cases) ASSERT_FALSE(Prefs::Backend().Apply({false, {{key, value}}}));
   Open();
   for (const auto& [key, value] : cases) {
     auto stored = Prefs::Backend().Get(key);
