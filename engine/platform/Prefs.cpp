@@ -1,5 +1,7 @@
 #include "engine/platform/Prefs.h"
 
+#include <fmt/format.h>
+
 #include <map>
 
 #include "engine/core/Log.h"
@@ -53,8 +55,10 @@ bool Commit() {
   Store& store = Current();
   if (store.pending.Empty()) return true;
   if (const PrefsFailure failure = store.backend->Apply(store.pending.ToBatch())) {
-    Log::Error("Preferences not saved ({}): {} change(s) kept in memory, tried again at the next save", *failure,
-               store.pending.changes.size() + (store.pending.deleteAll ? 1 : 0));
+    // One error line while the store keeps refusing; the retries only count.
+    Log::Write(store.failing ? LogLevel::Debug : LogLevel::Error,
+               fmt::format("Preferences not saved ({}): {} change(s) kept in memory, tried again at the next save",
+                           *failure, store.pending.changes.size() + (store.pending.deleteAll ? 1 : 0)));
     store.failing = true;
     return false;
   }

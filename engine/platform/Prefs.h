@@ -12,8 +12,9 @@ namespace engine {
 //
 // Writes are durable when the call returns, unless a Batch is open: then they reach the backend
 // together, in one transaction, when the outermost Batch closes. A write the backend refuses
-// (read-only file, full disk, a lock held too long) is logged in one error line and kept in
-// memory: reads see it, and every later write and Save tries it again with the new changes.
+// (read-only file, full disk, a lock held too long) is kept in memory: reads see it, and every
+// later write and Save tries it again with the new changes. One error line says so, once for as
+// long as the store keeps refusing.
 class Prefs {
  public:
   // While one lives, writes collect in memory; the last one to close commits them together.

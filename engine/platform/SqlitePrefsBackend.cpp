@@ -250,7 +250,10 @@ struct SqlitePrefsBackend::Store {
   }
 
   std::string Reason(int code) const {
-    return fmt::format("{}: {} ({})", file.string(), sqlite3_errmsg(database.get()), sqlite3_errstr(code));
+    const std::string message = sqlite3_errmsg(database.get());
+    const std::string meaning = sqlite3_errstr(code);
+    if (message == meaning) return fmt::format("{}: {}", file.string(), message);
+    return fmt::format("{}: {} ({})", file.string(), message, meaning);
   }
 
   void LogFailure(std::string_view what, int code) const {

@@ -61,6 +61,8 @@ void CoinManager::ShowCredit(int credited) {
   const int start = ShownBalance();
   hidden_ = ClampedInt::Subtract(hidden_, credited);
   StopRoutine(countUp_);
+  // A hidden display has nothing to count; it shows the balance when it is enabled again.
+  if (!IsActiveAndEnabled()) return;
   countUp_ = StartRoutine(CountUp(start, ShownBalance(), kCountUpSeconds));
 }
 

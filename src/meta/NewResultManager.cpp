@@ -79,7 +79,7 @@ void NewResultManager::Start() {
   // The light belongs to the scene, outside the screens.
   if (!mainLight) mainLight = engine::FindObjectOfType<engine::Light>();
   if (engine::Light* light = mainLight.Get()) light->SetIntensity(kLightIntensity);
-  UserData::SetPlayCount(UserData::PlayCount() + 1);
+  UserData::SetPlayCount(ClampedInt::Add(UserData::PlayCount(), 1));
   ScreenActions::Show(GemUI, true);
   if (outcome_.isClear) {
     SetUpCleared();
