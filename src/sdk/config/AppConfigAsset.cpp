@@ -53,7 +53,9 @@ std::string& Problem() {
   return problem;
 }
 
+// Every read loads the asset again; the same fault is said once, not at every read.
 std::shared_ptr<const AppConfigAsset> Refuse(std::string problem) {
+  if (problem == Problem()) return nullptr;
   engine::Log::Error("[AppConfigAsset] the asset {} {}", AppConfigAsset::kResourceName, problem);
   Problem() = std::move(problem);
   return nullptr;

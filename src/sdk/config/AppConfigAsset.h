@@ -59,7 +59,8 @@ struct AppConfigAsset {
                                              "https://www.apple.com", "https://www.amazon.com"};
 
   // Loads the asset by its resource name on every call and keeps the last load; null when the
-  // asset is missing or unreadable (the reason is logged, never the content).
+  // asset is missing or unreadable (the reason is logged once until it changes, never the
+  // content).
   static std::shared_ptr<const AppConfigAsset> Instance();
   // Why the last Instance() was null ("is missing", "cannot be read: ..."); empty after a load.
   static const std::string& LastProblem();

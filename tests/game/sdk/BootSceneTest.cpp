@@ -159,6 +159,7 @@ TEST_P(DamagedConfigurationBootTest, SaysWhatIsWrongAndStillReachesTheGameUnboun
                            GetParam().problem));
   EXPECT_TRUE(log.Contains("[ZeltoManager] no channel SDK is bound; the game starts without its channel"));
   EXPECT_EQ(log.Count("is missing"), 0);
+  EXPECT_EQ(log.Count("[AppConfigAsset] the asset"), 1) << "the start-up reads the asset often; the fault is said once";
   EXPECT_EQ(log.Count("secret-in-asset"), 0) << "a value of the asset is never quoted";
   EXPECT_EQ(ZeltoSdk::Instance().Sdk(), nullptr);
   EXPECT_NE(engine::FindObjectOfType<BackManager>(), nullptr);
