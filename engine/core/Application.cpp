@@ -10,6 +10,7 @@
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/SteppingClock.h"
 #include "engine/core/TimeState.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -94,6 +95,8 @@ void Application::RunFrame() {
   ForEachSystem([](EngineSystem& system) { system.OnRender(); });
   if (!IsPaused()) World::Get().ForEachLive([](Component& component) { component.OnGUI(); });
   ForEachSystem([](EngineSystem& system) { system.OnAfterGUI(); });
+  // Transfers and their deadlines go on under an advert, as a phone's network does.
+  WebRequests::Pump();
   if (!IsPaused()) MainThreadQueue::Pump();
   ForEachSystem([](EngineSystem& system) { system.OnFrameEnd(); });
   World::Get().FlushDestroyQueue();

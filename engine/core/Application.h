@@ -14,7 +14,7 @@ namespace engine {
 //     systems' OnFixedStep (physics) and OnAfterFixedStep (contacts), fixed-step routine waits
 //   Update, routines, systems' OnAfterUpdate (tweens), LateUpdate
 //   systems' OnRender, OnGUI, systems' OnAfterGUI
-//   MainThreadQueue::Pump(), systems' OnFrameEnd
+//   WebRequests::Pump() (completions and time-outs), MainThreadQueue::Pump(), systems' OnFrameEnd
 //   deferred destroys, then a requested scene load
 // Components' Start runs once before their first FixedUpdate or Update. A paused frame runs only
 // the systems' hooks outside the fixed steps and the deferred destroys (see Pause).

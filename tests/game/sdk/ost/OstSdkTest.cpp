@@ -134,6 +134,26 @@ TEST_F(OstSdkTest, TrackReportsOneBridgeCallWithTheEventAsJsonAndNoSecret) {
   EXPECT_EQ(text.find("tok-93ab-secret"), std::string::npos);
 }
 
+TEST_F(OstSdkTest, ASecretThatJsonEscapesIsRedactedAsWell) {
+  testing_support::TestAssets assets;
+  for (const std::string secret : {"quo\"te-93ab", "back\\slash-93ab", "tab\tbed-93ab"}) {
+    SCOPED_TRACE(secret);
+    assets.Write(std::string(game::AppConfigAsset::kResourceName) + ".json",
+                 nlohmann::json{{"BYTE_DANCE_GE_AES_KEY", secret}}.dump());
+    std::filesystem::remove(game::HostCallLog::Path());
+    game::KVItems items;
+    items.Add("note", secret);
+    items.Add("mixed", "before " + secret + " after");
+    sdk_.Track("level_clear", items, game::EventLevel::Level_3);
+
+    const std::vector<nlohmann::json> calls = HostCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    const nlohmann::json event = nlohmann::json::parse(calls[0]["args"][0].get<std::string>());
+    EXPECT_EQ(event["data"]["note"], "<redacted>");
+    EXPECT_EQ(event["data"]["mixed"], "before <redacted> after");
+  }
+}
+
 // Adverts through the simulated overlay, by the outcome setting.
 class OstAdvertTest : public OstSdkTest {
  protected:
