@@ -94,7 +94,7 @@ class ScreenPixelsTest : public ScreensFixture {
   std::filesystem::path frames_ = data_ / "frames";
 };
 
-TEST_F(ScreenPixelsTest, CountersReadOnTheCourseAndRewardCoinsFlyInFrontOfTheCard) {
+TEST_F(ScreenPixelsTest, LabelsReadOnTheCourseAndRewardCoinsFlyInFrontOfTheCard) {
   engine::Screen::SetSize(kWidth, kHeight);
   OpenScreens();
   const engine::UIRect wallet = RectOf("CoinWallet/CoinDisplay/CoinText");
@@ -108,6 +108,9 @@ TEST_F(ScreenPixelsTest, CountersReadOnTheCourseAndRewardCoinsFlyInFrontOfTheCar
 
   EXPECT_GE(InkContrast(PixelsIn(Frame(0.5), wallet)), 3.0f) << "the coin count on the title";
   EXPECT_GE(InkContrast(PixelsIn(Frame(4.0), gems)), 3.0f) << "the gem count in the run";
+  // After the landing the goal's plates fill the middle of the screen, their multipliers on them.
+  const engine::UIRect plates{140.0f, 330.0f, 260.0f, 300.0f};
+  EXPECT_GE(InkContrast(PixelsIn(Frame(12.0), plates)), 3.0f) << "the plates' multipliers";
 
   // The card's own gold (its coin and total) stays put; coins flying in front of it add theirs.
   int fewest = -1, most = -1;
