@@ -18,8 +18,8 @@ void GameButtonSkip::Start() {
   RewardButtonAssistant::Start();
   if (GameManager* run = GameManager::Instance()) {
     engine::Ref<GameButtonSkip> self(this);
-    run->OnGameEnd.Add([self](bool isClear) {
-      if (self && isClear) self->GetObject().SetActive(false);
+    run->OnGameEnd.Add([self](bool) {
+      if (self) self->GetObject().SetActive(false);
     });
   }
 }

@@ -1,6 +1,8 @@
 #include "sdk/channels/ost/standin/SimulatedAdOverlay.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string_view>
 #include <utility>
 
 #include <fmt/format.h>
@@ -10,6 +12,7 @@
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/ui/FontMetrics.h"
 #include "engine/ui/ImmediateGui.h"
 #include "sdk/channels/ost/standin/AdSimulation.h"
 #include "sdk/channels/ost/standin/OstStandInHost.h"
@@ -23,6 +26,7 @@ namespace {
 constexpr float kCloseButtonSize = 96.0f;
 constexpr float kMargin = 24.0f;
 constexpr float kBannerHeightShare = 0.08f;
+constexpr float kHeadingHeight = 130.0f;  // two lines at the largest size
 
 engine::GuiStyle Style(int fontSize, bool blocksInput) {
   engine::GuiStyle style;
@@ -43,6 +47,18 @@ const char* KindName(SimulatedAdOverlay::Kind kind) {
   }
 }
 
+// The largest size up to largest at which every line of the text fits the width.
+int FittedFontSize(std::string_view text, float width, int largest) {
+  int size = largest;
+  for (std::size_t start = 0; start <= text.size();) {
+    const std::size_t end = std::min(text.find('\n', start), text.size());
+    const std::string_view line = text.substr(start, end - start);
+    while (size > 1 && engine::FontMetrics::Width(engine::FontMetrics::kDefaultFont, size, line) > width) --size;
+    start = end + 1;
+  }
+  return size;
+}
+
 }  // namespace
 
 SimulatedAdOverlay& SimulatedAdOverlay::Instance() { return OstStandInComponent<SimulatedAdOverlay>(); }
@@ -54,6 +70,12 @@ engine::GuiRect SimulatedAdOverlay::CloseButtonRect() {
 engine::GuiRect SimulatedAdOverlay::BannerRect() {
   const float height = std::round(ScreenHeight() * kBannerHeightShare);
   return {0.0f, ScreenHeight() - height, ScreenWidth(), height};
+}
+
+engine::GuiRect SimulatedAdOverlay::HeadingRect() {
+  // Below the close button, so the heading has the whole width.
+  const float top = 2.0f * kMargin + kCloseButtonSize;
+  return {kMargin, top, ScreenWidth() - 2.0f * kMargin, kHeadingHeight};
 }
 
 engine::GuiRect SimulatedAdOverlay::FloatIconRect() {
@@ -128,7 +150,10 @@ void SimulatedAdOverlay::Draw() {
 void SimulatedAdOverlay::DrawAdvert() {
   const engine::GuiRect screen{0.0f, 0.0f, ScreenWidth(), ScreenHeight()};
   const bool rewarded = kind_ == Kind::RewardedVideo;
-  engine::ImmediateGui::Box(screen, rewarded ? "Advert (rewarded video)" : "Advert", Style(48, true));
+  engine::ImmediateGui::Box(screen, "", Style(48, true));
+  const engine::GuiRect heading = HeadingRect();
+  const std::string_view title = rewarded ? "Advert\n(rewarded video)" : "Advert";
+  engine::ImmediateGui::Label(heading, title, Style(FittedFontSize(title, heading.width, 48), true));
   const int seconds = static_cast<int>(std::ceil(remaining_));
   const std::string countdown = rewarded ? fmt::format("Reward in {} s", seconds) : fmt::format("{} s", seconds);
   engine::ImmediateGui::Label({0.0f, screen.height * 0.6f, screen.width, 80.0f}, countdown, Style(36, true));

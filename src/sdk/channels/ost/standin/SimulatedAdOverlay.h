@@ -38,6 +38,8 @@ class SimulatedAdOverlay : public engine::Component {
   // Screen rectangles (GUI pixels, origin top left).
   static engine::GuiRect CloseButtonRect();
   static engine::GuiRect BannerRect();
+  // Where the full-screen advert's heading goes, its lines sized to fit across.
+  static engine::GuiRect HeadingRect();
   static engine::GuiRect FloatIconRect();
 
   ~SimulatedAdOverlay() override;
