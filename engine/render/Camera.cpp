@@ -22,11 +22,11 @@ CameraView Camera::View() const {
   CameraView view = view_;
   view.cullingMask = static_cast<std::uint32_t>(cullingMask_);
   const Transform& transform = GetTransform();
-  // The object's +z is where it looks; the view convention looks down -z, hence the half turn.
-  const glm::mat4 placement = glm::translate(glm::mat4(1.0f), transform.Position()) *
-                              glm::mat4_cast(transform.Rotation()) *
-                              glm::rotate(glm::mat4(1.0f), glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-  view.view = glm::inverse(placement);
+  const glm::mat4 placement =
+      glm::translate(glm::mat4(1.0f), transform.Position()) * glm::mat4_cast(transform.Rotation());
+  // The world is left-handed (+x right, +y up, +z ahead of the camera) and GL's eye space looks
+  // down -z, so the view flips z rather than turning round: a half turn would show +x on the left.
+  view.view = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(placement);
   return view;
 }
 

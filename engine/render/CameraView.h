@@ -16,7 +16,7 @@ enum class CameraClear {
 // One camera's view of the frame, as plain data. Cameras draw in ascending `depth`; each draws
 // only the objects whose layer bit is set in `cullingMask`.
 struct CameraView {
-  glm::mat4 view{1.0f};  // world to camera; the camera looks down its -z
+  glm::mat4 view{1.0f};  // world to GL eye space (looking down -z); mirrors for a left-handed world
   bool orthographic = false;
   float fieldOfView = 60.0f;  // vertical, degrees
   float orthographicSize = 5.0f;  // half the view's height in world units
