@@ -89,8 +89,8 @@ std::string ParseStage(CommandLine& line, const Values& values) {
 constexpr const char* kScriptHelp =
     "\n--script lines, in file order (t: game seconds; x, y: screen pixels, origin bottom-left):\n"
     "  {\"t\": 1.5, \"down\": [x, y]}   {\"t\": 1.6, \"move\": [x, y]}   {\"t\": 1.7, \"up\": [x, y]}\n"
-    "  {\"t\": 2.0, \"tap_widget\": \"Canvas/Panel/Button\"}  press the widget's centre, release next frame\n"
-    "  {\"tap_widget\": \"Canvas/Panel/Button\"}  wait up to 60 s of game time for it to be visible, then tap\n"
+    "  {\"t\": 2.0, \"tap_widget\": \"Screens/Title/PlayArea\"}  press the widget's centre, release next frame\n"
+    "  {\"tap_widget\": \"Screens/Result/Group/GetCoin\"}  wait up to 60 s of game time for it to be visible, then tap\n"
     "  A bad line is an error with its line number (status 2); a widget that never comes fails the run (status 1).\n";
 
 constexpr const char* kTraceHelp =
