@@ -24,9 +24,7 @@ CameraView Camera::View() const {
   const Transform& transform = GetTransform();
   const glm::mat4 placement =
       glm::translate(glm::mat4(1.0f), transform.Position()) * glm::mat4_cast(transform.Rotation());
-  // The world is left-handed (+x right, +y up, +z ahead of the camera) and GL's eye space looks
-  // down -z, so the view flips z rather than turning round: a half turn would show +x on the left.
-  view.view = glm::scale(glm::mat4(1.0f), glm::vec3(1.0f, 1.0f, -1.0f)) * glm::inverse(placement);
+  view.view = ViewFromCameraSpace(glm::inverse(placement));
   return view;
 }
 

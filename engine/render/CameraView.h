@@ -13,6 +13,11 @@ enum class CameraClear {
   Nothing,
 };
 
+// The view matrix of a camera whose own space is `worldToCamera`: the world is left-handed (+x
+// right, +y up, +z ahead of the camera) and GL's eye space looks down -z, so z flips. A half turn
+// instead would show +x on the left.
+glm::mat4 ViewFromCameraSpace(const glm::mat4& worldToCamera);
+
 // One camera's view of the frame, as plain data. Cameras draw in ascending `depth`; each draws
 // only the objects whose layer bit is set in `cullingMask`.
 struct CameraView {

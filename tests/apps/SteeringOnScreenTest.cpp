@@ -45,7 +45,7 @@ float BearCentreX(const engine::Image& image) {
       const int y = at / image.width;
       ++size;
       sumX += x;
-      for (const auto [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
+      for (const auto& [dx, dy] : {std::pair{1, 0}, std::pair{-1, 0}, std::pair{0, 1}, std::pair{0, -1}}) {
         const int nx = x + dx;
         const int ny = y + dy;
         if (nx < 0 || ny < 0 || nx >= image.width || ny >= image.height) continue;
