@@ -2,7 +2,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "snackroll/CommandLine.h"
 #include "snackroll/DataSession.h"
 #include "snackroll/GameRun.h"
@@ -17,7 +16,6 @@ int Fail(const std::string& message) {
 }
 
 int RunWithData(const app::CommandLine& line) {
-  engine::Log::ToStderr();
   std::string error;
   auto session = app::DataSession::Open(line.dataDir, error);
   if (!session) return Fail(error);
