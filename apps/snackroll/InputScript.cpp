@@ -105,7 +105,8 @@ std::string ReadLine(const std::string& text, ScriptLine& line) {
   if (NestingDepth(text) > kMaxNesting) return "nests deeper than " + std::to_string(kMaxNesting) + " levels";
   const Json object = Json::parse(text, nullptr, false);
   if (object.is_discarded() || !object.is_object()) return "is not a JSON object";
-  for (const auto& [key, value] : object.items()) {
+  for (const auto& item : object.items()) {
+    const std::string& key = item.key();
     const bool known = key == "t" || std::any_of(kActions.begin(), kActions.end(),
                                                  [&key](const auto& action) { return key == action.first; });
     if (!known) return "has an unknown field " + Excerpt(key);

@@ -63,6 +63,7 @@ bool AudioSystem::FinishCapture() {
   if (device_) device_->SetSink(nullptr);
   const bool written = capture_->Close();
   capture_.reset();
+  captureWritten_ = captureWritten_ && written;
   return written;
 }
 
