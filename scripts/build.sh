@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Configures and builds one flavour: release (the game) or sanitize (the tests).
+# Configures and builds one flavour: release (the game), sanitize (the tests), bench or fuzz.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 flavour=${1:-release}
@@ -11,7 +11,10 @@ case "$flavour" in
   # time of -O2 under the sanitizers, which keeps the whole test run short on a small machine.
   sanitize) flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNACKROLL_SANITIZE=ON "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1 -DNDEBUG") ;;
   bench)    flags=(-DCMAKE_BUILD_TYPE=Release -DSNACKROLL_WERROR=OFF) ;;
-  *) echo "unknown build flavour: $flavour (release, sanitize or bench)" >&2; exit 2 ;;
+  # libFuzzer comes with clang; the game's own code gets the fuzzer's coverage and the sanitizers.
+  fuzz)     flags=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DSNACKROLL_FUZZ=ON -DSNACKROLL_TESTS=OFF -DSNACKROLL_WERROR=OFF
+                   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ "-DCMAKE_CXX_FLAGS_RELWITHDEBINFO=-O1 -g1") ;;
+  *) echo "unknown build flavour: $flavour (release, sanitize, bench or fuzz)" >&2; exit 2 ;;
 esac
 cmake -S . -B "build/$flavour" -G Ninja "${flags[@]}" >/dev/null
 cmake --build "build/$flavour" --parallel "$(nproc)"

@@ -28,10 +28,20 @@ bool ParseNumber(const std::string& text, T& out) {
   return error == std::errc() && rest == end && !text.empty();
 }
 
+// from_chars takes "nan" and "inf", and a huge count of seconds overflows the frame count it
+// becomes, so a duration is finite and at most a year of game time.
+constexpr double kLongestSeconds = 365.0 * 24 * 3600;
+
+bool ParseDuration(const std::string& text, double& seconds) {
+  return ParseNumber(text, seconds) && seconds > 0 && seconds <= kLongestSeconds;
+}
+
 std::string ParsePositiveSeconds(CommandLine& line, const Values& values) {
   const std::string& text = values[0];
   double value = 0;
-  if (!ParseNumber(text, value) || value <= 0) return "--seconds needs a positive number of seconds, not '" + text + "'";
+  if (!ParseDuration(text, value)) {
+    return "--seconds needs a positive number of seconds up to a year (31536000), not '" + text + "'";
+  }
   line.seconds = value;
   return "";
 }
@@ -66,8 +76,8 @@ std::string ParseSeed(CommandLine& line, const Values& values) {
 
 std::string ParseScreenshotEvery(CommandLine& line, const Values& values) {
   double seconds = 0;
-  if (!ParseNumber(values[0], seconds) || seconds <= 0) {
-    return "--screenshot-every needs a positive number of seconds, not '" + values[0] + "'";
+  if (!ParseDuration(values[0], seconds)) {
+    return "--screenshot-every needs a positive number of seconds up to a year, not '" + values[0] + "'";
   }
   line.screenshotEvery = ScreenshotEvery{seconds, values[1]};
   return "";
@@ -111,7 +121,12 @@ const std::map<std::string, Option>& Options() {
       {"--headless", {"", "no window and no rendering; the clock steps 1/60 s a frame",
                       [](CommandLine& l, const Values&) { l.display = DisplayMode::Headless; return std::string(); }}},
       {"--data-dir", {"DIR", "folder of the profile and caches (default: $XDG_DATA_HOME/snackroll)",
-                      [](CommandLine& l, const Values& v) { l.dataDir = v[0]; return std::string(); }}},
+                      [](CommandLine& l, const Values& v) {
+                        // An empty folder would quietly mean the default one, the real profile.
+                        if (v[0].empty()) return std::string("--data-dir needs a folder, not an empty path");
+                        l.dataDir = v[0];
+                        return std::string();
+                      }}},
       {"--seconds", {"S", "stop after S seconds of the frame clock (60 frames a second)", ParsePositiveSeconds}},
       {"--frames", {"N", "stop after N frames", ParseFrames}},
       {"--screen", {"WxH", "screen size in pixels (default 540x960)", ParseScreen}},

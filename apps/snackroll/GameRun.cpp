@@ -42,11 +42,11 @@ bool ScriptOver(const DisplaySession& display) {
 }
 
 // Without a frame budget, a script ends the run once it is over; a budget always wins.
-void PlayFrames(std::optional<long> budget, const DisplaySession& display) {
+void PlayFrames(std::optional<long> budget, const GameSession& session) {
   for (long frame = 0; (!budget || frame < *budget) && !StopSignal::Received(); ++frame) {
     engine::Application::RunFrame();
-    if (engine::Application::HasQuit()) return;
-    if (!budget && ScriptOver(display)) return;
+    if (engine::Application::HasQuit() || !session.FailedScene().empty()) return;
+    if (!budget && ScriptOver(session.Display())) return;
   }
 }
 
@@ -83,13 +83,17 @@ int RunGame(const CommandLine& line) {
   if (!line.script.empty()) display.PlayScript(std::move(script.lines));
   std::optional<game::AutoPlayer> bot;
   if (line.autoplay) engine::Application::AddSystem(bot.emplace(line.script.empty()));
-  PlayFrames(FrameBudget(line), display);
+  PlayFrames(FrameBudget(line), *opened.session);
   if (bot) {
     std::printf("%s\n", bot->Result().ToJsonLine().c_str());
     std::fflush(stdout);
     engine::Application::RemoveSystem(*bot);
   }
   const int status = opened.session->Finish();
+  if (const std::string& scene = opened.session->FailedScene(); !scene.empty()) {
+    std::fprintf(stderr, "snackroll: the scene %s could not be loaded (see the log)\n", scene.c_str());
+    return 2;
+  }
   const bool scriptFailed = display.Script() != nullptr && display.Script()->Failed();
   return status != 0 ? status : (scriptFailed ? 1 : 0);
 }

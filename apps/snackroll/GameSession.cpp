@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/MainManager.h"
+#include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -52,6 +53,8 @@ GameSession::OpenResult GameSession::Open(const CommandLine& line) {
   if (!engine::SceneManager::GetActiveScene().IsValid()) {
     return Refuse("the start-up scene could not be loaded (see the log)");
   }
+  engine::SceneManager::SceneLoadFailed().Add(
+      [raw = session.get()](std::string_view name) { raw->failedScene_ = std::string(name); });
   return {std::move(session), 0};
 }
 
@@ -71,6 +74,8 @@ int GameSession::Finish() {
   engine::Application::Run(0);  // no more frames: only the quit notifications
   const int status = display_->Finish();
   engine::Files::FinishWrites();
+  // The capture's own error line already says what was lost.
+  if (status == 0 && !engine::AudioSystem::Get().CaptureWritten()) return 1;
   return status;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "snackroll/CommandLine.h"
 #include "snackroll/DataSession.h"
@@ -21,8 +22,11 @@ class GameSession {
   ~GameSession();
 
   DisplaySession& Display() { return *display_; }
+  const DisplaySession& Display() const { return *display_; }
+  // The scene the game asked for and could not load, if any: the run cannot go on without it.
+  const std::string& FailedScene() const { return failedScene_; }
   // After the last frame: the quit notifications, the screenshot and the pending file writes.
-  // Returns the display's exit status.
+  // Returns non-zero when the screenshot or the sound capture could not be written.
   int Finish();
 
  private:
@@ -32,6 +36,7 @@ class GameSession {
   std::unique_ptr<DisplaySession> display_;
   std::unique_ptr<DataSession> data_;
   std::unique_ptr<RunTrace> trace_;  // --trace; registered after the display
+  std::string failedScene_;
 };
 
 }  // namespace app

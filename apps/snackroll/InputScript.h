@@ -21,8 +21,9 @@ struct ScriptLine {
 
 // Scripted pointer input, one JSON object a line:
 //   {"t": 1.5, "down": [x, y]}  {"t": 1.6, "move": [x, y]}  {"t": 1.7, "up": [x, y]}
-//   {"t": 2.0, "tap_widget": "Canvas/Title/Start"}  {"tap_widget": "Canvas/Result/Next"}
-// Blank lines are skipped.
+//   {"t": 2.0, "tap_widget": "Screens/Title/Start"}  {"tap_widget": "Screens/Result/Next"}
+// Blank lines are skipped. A script over 1 MiB, a line over 4 KiB or nested deeper than 8
+// levels is refused, and a refusal quotes at most a short excerpt of the bad value.
 class InputScript {
  public:
   struct ParseResult {

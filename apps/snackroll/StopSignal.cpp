@@ -14,6 +14,8 @@ void Note(int /*signal*/) { received = 1; }
 void StopSignal::Install() {
   std::signal(SIGINT, Note);
   std::signal(SIGTERM, Note);
+  // A closed terminal ends the session as a quit does, not as a kill that loses the run.
+  std::signal(SIGHUP, Note);
 }
 
 bool StopSignal::Received() { return received != 0; }

@@ -2,7 +2,7 @@
 
 namespace app {
 
-// Ctrl-C or a termination request ends a run as a quit would, so the profile is saved.
+// Ctrl-C, a closed terminal or a termination request ends a run as a quit would, so the profile is saved.
 class StopSignal {
  public:
   static void Install();

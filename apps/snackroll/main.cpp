@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -28,6 +29,9 @@ int RunWithData(const app::CommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // A reader that closes the pipe early (`| head -1`) must not kill the game before it saves:
+  // writes to a closed stdout then fail quietly and are simply not seen.
+  std::signal(SIGPIPE, SIG_IGN);
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const app::ParseResult parsed = app::ParseCommandLine(arguments);
   if (!parsed.error.empty()) return Fail(parsed.error);

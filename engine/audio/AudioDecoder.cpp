@@ -171,11 +171,41 @@ bool HeaderDescribesAudio(const AVFormatContext& format) {
   return false;
 }
 
+// Playlist and concat demuxers open the files and URLs their text names, relative to the working
+// folder; a sound may only ever read the bytes it was given.
+int RefuseNestedOpen(AVFormatContext*, AVIOContext**, const char*, int, AVDictionary**) {
+  return AVERROR(EPERM);
+}
+
+// Every demuxer the game decodes, so FFmpeg never picks another one however the bytes look.
+std::string AllowedDemuxers() {
+  std::string list;
+  for (const ExpectedFormat& format : kFormats) {
+    if (list.find(format.demuxer) != std::string::npos) continue;
+    if (!list.empty()) list += ',';
+    list += format.demuxer;
+  }
+  return list;
+}
+
+void RestrictToGameFormats(AVFormatContext& format) {
+  format.format_whitelist = av_strdup(AllowedDemuxers().c_str());
+  format.protocol_whitelist = av_strdup("none");
+  format.io_open = &RefuseNestedOpen;
+  if (!format.format_whitelist || !format.protocol_whitelist) throw DecodeError("out of memory");
+}
+
 Format OpenFormat(AVIOContext* io, std::string_view source) {
   AVFormatContext* raw = avformat_alloc_context();
   if (!raw) throw DecodeError("out of memory");
   raw->pb = io;
   raw->flags |= AVFMT_FLAG_CUSTOM_IO;
+  try {
+    RestrictToGameFormats(*raw);
+  } catch (...) {
+    avformat_free_context(raw);
+    throw;
+  }
   // FFmpeg re-probes the start of a WAV's data against every format it knows, up to this many
   // bytes; its default (5 MB) made loading the music take most of the start-up budget.
   raw->probesize = kProbeBytes;

@@ -64,6 +64,7 @@ bool AudioSystem::FinishCapture() {
   if (device_) device_->SetSink(nullptr);
   const bool written = capture_->Close();
   capture_.reset();
+  captureWritten_ = captureWritten_ && written;
   return written;
 }
 

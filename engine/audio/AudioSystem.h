@@ -27,6 +27,9 @@ class AudioSystem final : public EngineSystem {
   // Completes the capture's header and closes it; true when there was none. Sent on quit as well.
   bool FinishCapture();
   bool IsCapturing() const { return capture_ != nullptr; }
+  // False once a capture lost audio (a full disk, a failed close), so the program can say so
+  // after the quit notifications closed it.
+  bool CaptureWritten() const { return captureWritten_; }
 
   // Opens the default output on first use.
   AudioDevice& Device();
@@ -48,6 +51,7 @@ class AudioSystem final : public EngineSystem {
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<WavWriter> capture_;
   std::vector<VoiceId> heldByPause_;
+  bool captureWritten_ = true;
 };
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #define STBI_ONLY_PNG
 #include <stb/stb_image.h>
 
+#include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <filesystem>
 
@@ -21,8 +23,22 @@ bool PngFile::Write(const Image& image, const std::string& path) {
   std::error_code ignored;
   const auto parent = std::filesystem::path(path).parent_path();
   if (!parent.empty()) std::filesystem::create_directories(parent, ignored);
-  if (!stbi_write_png(path.c_str(), image.width, image.height, 4, image.pixels.data(), image.width * 4)) {
-    Log::Error("Cannot write {}", path);
+  // Encoded in memory and written here, since stbi_write_png never checks its own writes: a full
+  // disk would leave a cut file reported as written.
+  int bytes = 0;
+  unsigned char* png = stbi_write_png_to_mem(image.pixels.data(), image.width * 4, image.width, image.height, 4, &bytes);
+  if (png == nullptr) {
+    Log::Error("Cannot write {}: the image could not be encoded", path);
+    return false;
+  }
+  std::FILE* file = std::fopen(path.c_str(), "wb");
+  const bool written = file != nullptr && std::fwrite(png, 1, static_cast<std::size_t>(bytes), file) ==
+                                              static_cast<std::size_t>(bytes);
+  const int error = errno;
+  const bool closed = file != nullptr && std::fclose(file) == 0;
+  STBIW_FREE(png);
+  if (!written || !closed) {
+    Log::Error("Cannot write {}: {}", path, std::strerror(written ? errno : error));
     return false;
   }
   return true;

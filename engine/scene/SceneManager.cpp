@@ -24,6 +24,7 @@ struct SceneState {
   Scene active;
   std::optional<Scene> pending;
   Event<const Scene&> loaded;
+  Event<std::string_view> failed;
 };
 
 SceneState& State() {
@@ -94,6 +95,7 @@ bool Load(const Scene& scene) {
   const auto* templates = Templates(scene);
   if (templates == nullptr) {
     Log::Error("SceneManager: scene \"{}\" was not loaded; \"{}\" stays", scene.name, State().active.name);
+    State().failed.Raise(scene.name);
     return false;
   }
   World::Get().DestroySceneObjects();
@@ -108,11 +110,19 @@ bool Load(const Scene& scene) {
 }  // namespace
 
 void SceneManager::LoadScene(std::string_view name) {
-  if (auto scene = FindByName(name)) State().pending = *scene;
+  if (auto scene = FindByName(name)) {
+    State().pending = *scene;
+  } else {
+    State().failed.Raise(name);
+  }
 }
 
 void SceneManager::LoadScene(int buildIndex) {
-  if (auto scene = FindByIndex(buildIndex)) State().pending = *scene;
+  if (auto scene = FindByIndex(buildIndex)) {
+    State().pending = *scene;
+  } else {
+    State().failed.Raise(std::to_string(buildIndex));
+  }
 }
 
 bool SceneManager::LoadSceneNow(std::string_view name) {
@@ -128,6 +138,8 @@ bool SceneManager::LoadSceneNow(int buildIndex) {
 const Scene& SceneManager::GetActiveScene() { return State().active; }
 
 Event<const Scene&>& SceneManager::SceneLoaded() { return State().loaded; }
+
+Event<std::string_view>& SceneManager::SceneLoadFailed() { return State().failed; }
 
 int SceneManager::SceneCountInBuildSettings() { return static_cast<int>(Table().size()); }
 
@@ -145,6 +157,7 @@ void SceneManager::Reset() {
   State().active = Scene{};
   // Handlers belong to objects that a shutdown has just destroyed.
   State().loaded.Clear();
+  State().failed.Clear();
 }
 
 }  // namespace engine

@@ -25,11 +25,14 @@ class SceneManager {
   static bool LoadSceneNow(int buildIndex);
   static const Scene& GetActiveScene();
   static Event<const Scene&>& SceneLoaded();
+  // A load that could not happen (unknown scene, unreadable file), with the name asked for. Without
+  // a listener the game would wait in the old scene for ever.
+  static Event<std::string_view>& SceneLoadFailed();
   static int SceneCountInBuildSettings();
 
   // The frame loop's end-of-frame step.
   static void ApplyPendingLoad();
-  // Forgets the active scene, the scene table, the pending load and the SceneLoaded handlers.
+  // Forgets the active scene, the scene table, the pending load and the load event handlers.
   static void Reset();
 };
 

@@ -99,7 +99,7 @@ void UILabel::RememberInputs() {
   const bool fontChanged = !laidOutFrom_ || laidOutFrom_->font != font_;
   if (fontChanged) fontTexture_ = std::string(kFontTexturePrefix) + font_;
   // Assigned member by member so the kept strings reuse their storage.
-  LayoutInputs& from = laidOutFrom_ ? *laidOutFrom_ : laidOutFrom_.emplace();
+  LayoutInputs& from = laidOutFrom_ ? *laidOutFrom_ : laidOutFrom_.emplace(LayoutInputs{});
   from.text = text_;
   from.font = font_;
   from.fontSize = fontSize_;

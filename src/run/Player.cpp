@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "app/Define.h"
 #include "app/MainManager.h"
@@ -38,6 +39,16 @@ constexpr float kMagnetRadius = 11.0f;
 constexpr std::size_t kNearbyCapacity = 64;
 
 float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f, 1.0f); }
+
+// Every course lies within these; a ball beyond them has no floor to come back to (a stage
+// without one, or with coordinates no course has) and would otherwise fall for ever.
+constexpr float kLostBelowY = -200.0f;
+constexpr float kLostBeyond = 1.0e6f;
+
+bool IsLost(glm::vec3 position) {
+  const bool finite = std::isfinite(position.x) && std::isfinite(position.y) && std::isfinite(position.z);
+  return !finite || position.y < kLostBelowY || glm::any(glm::greaterThan(glm::abs(position), glm::vec3(kLostBeyond)));
+}
 
 }  // namespace
 
@@ -196,6 +207,10 @@ void Player::UpdateWaiting() {
 }
 
 void Player::UpdatePlaying(float dt) {
+  if (IsLost(GetTransform().Position())) {
+    FallOff();
+    return;
+  }
   if (NeedIncreaseSpeedWhenGoalBecauseMrVeskWant && ForwardSpeed < 40.0f) ForwardSpeed += 1.25f * dt;
   increaseSpeed = Lerp(increaseSpeed, ForwardSpeed, dt * (SpeedPattern() != 0 ? 10.0f : 7.0f));
   MoveForward(dt);

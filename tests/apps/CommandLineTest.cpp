@@ -48,8 +48,13 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
   } cases[] = {
       {{"--bogus"}, "unknown option --bogus"},
       {{"--data-dir"}, "--data-dir needs a value"},
+      {{"--data-dir", ""}, "--data-dir needs a folder"},
       {{"--seconds", "soon"}, "--seconds needs a positive number"},
       {{"--seconds", "-1"}, "--seconds needs a positive number"},
+      {{"--seconds", "nan"}, "--seconds needs a positive number"},
+      {{"--seconds", "inf"}, "--seconds needs a positive number"},
+      {{"--seconds", "1.6e17"}, "--seconds needs a positive number"},
+      {{"--screenshot-every", "nan", "shots"}, "--screenshot-every needs a positive number"},
       {{"--screen", "540by960"}, "--screen needs WIDTHxHEIGHT"},
       {{"--screen", "0x960"}, "--screen needs WIDTHxHEIGHT"},
       {{"--screen", "540x"}, "--screen needs WIDTHxHEIGHT"},

@@ -55,12 +55,45 @@ TEST(InputScriptTest, ABadLineIsNamedByItsNumberAndNothingIsKept) {
       {"{\"tap_widget\": \"/Canvas\"}", "needs a widget path"},
       {"{\"tap_widget\": \"\"}", "needs a widget path"},
       {"{\"tap_widget\": 3}", "needs a widget path"},
+      {"{\"t\": 1, \"down\": [[[[[[[[[1]]]]]]]]]}", "nests deeper than 8 levels"},
   };
   for (const auto& c : cases) {
     const auto parsed = ParseText(std::string("{\"t\": 0.5, \"down\": [1, 1]}\n") + c.line + "\n");
     EXPECT_TRUE(parsed.lines.empty()) << c.line;
     EXPECT_EQ(parsed.error.rfind("taps.jsonl line 2: ", 0), 0u) << parsed.error;
     EXPECT_NE(parsed.error.find(c.why), std::string::npos) << c.line << " -> " << parsed.error;
+  }
+}
+
+// Whatever arrives, the reader stops at its bounds: no stack overflow from nesting, no endless
+// read of a device, and an error that quotes only an excerpt.
+TEST(InputScriptTest, HugeDeepOrEndlessInputIsRefusedWithAShortError) {
+  const std::string deep = "{\"t\": 1, \"down\": " + std::string(100000, '[') + std::string(100000, ']') + "}";
+  const std::string longPath = "{\"tap_widget\": \"" + std::string(4000, 'A') + "/\"}";
+  const std::string manyLines = [] {
+    std::string text;
+    while (text.size() <= (1u << 20)) text += "{\"t\": 1, \"down\": [1, 2]}\n";
+    return text;
+  }();
+  const struct {
+    std::string text;
+    const char* why;
+  } cases[] = {
+      {deep, "line 1: is longer than 4096 bytes"},
+      {deep.substr(0, 20) + "[[[[[[[[[[1]]]]]]]]]]}", "line 1: nests deeper than 8 levels"},
+      {longPath, "line 1: \"tap_widget\" needs a widget path"},
+      {manyLines, "is past the script's limit of 1048576 bytes"},
+  };
+  for (const auto& c : cases) {
+    const auto parsed = ParseText(c.text);
+    EXPECT_TRUE(parsed.lines.empty());
+    EXPECT_NE(parsed.error.find(c.why), std::string::npos) << parsed.error.substr(0, 200);
+    EXPECT_LT(parsed.error.size(), 200u);
+  }
+  for (const char* path : {"/dev/zero", "/tmp"}) {
+    const auto loaded = InputScript::Load(path);
+    EXPECT_TRUE(loaded.lines.empty());
+    EXPECT_NE(loaded.error.find("is not a regular file"), std::string::npos) << loaded.error;
   }
 }
 

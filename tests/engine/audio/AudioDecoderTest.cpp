@@ -2,10 +2,16 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/inotify.h>
+#include <unistd.h>
+
+#include <array>
 #include <cmath>
+#include <filesystem>
 #include <random>
 
 #include "engine/core/LogCapture.h"
+#include "support/LocalHttpServer.h"
 #include "support/SoundFixtures.h"
 #include "support/TempDir.h"
 
@@ -102,6 +108,52 @@ TEST(AudioDecoderTest, BadInputGivesOneErrorLineNamingItAndNoClip) {
   LogCapture log;
   EXPECT_EQ(AudioDecoder::DecodeFile(dir / "missing.wav"), nullptr);
   EXPECT_EQ(log.Count((dir / "missing.wav").string()), 1);
+}
+
+// Watches one folder for files being opened, to see what the decoder touches.
+class OpenWatch {
+ public:
+  explicit OpenWatch(const std::filesystem::path& folder) : fd_(inotify_init1(IN_NONBLOCK)) {
+    inotify_add_watch(fd_, folder.c_str(), IN_OPEN);
+  }
+  ~OpenWatch() { close(fd_); }
+  bool SawOpen() const {
+    std::array<char, 4096> events{};
+    return read(fd_, events.data(), events.size()) > 0;
+  }
+
+ private:
+  int fd_;
+};
+
+// Playlists and concat lists name other files and URLs; a sound must read only its own bytes.
+TEST(AudioDecoderTest, ListsNamingOtherSourcesOpenNothing) {
+  TempDir dir;
+  const auto wav = WriteWav(dir / "zzmarker.wav", Tone(440.0, 0.2, 22050, 1), 1, 22050);
+  testing_support::LocalHttpServer server;
+  const std::string wavText(wav.begin(), wav.end());
+  server.Routes().Get(".*", [&](const httplib::Request&, httplib::Response& response) {
+    response.set_content(wavText, "audio/wav");
+  });
+  server.Start();
+  const std::vector<std::pair<std::string, std::string>> cases = {
+      {"ffconcat version 1.0\nfile zzmarker.wav\n", "/data/cache/list.wav"},
+      {"ffconcat version 1.0\nfile zzmarker.wav\n", "https://cdn.example.com/sound?id=7"},
+      {"#EXTM3U\n#EXT-X-TARGETDURATION:1\n#EXTINF:1,\n" + server.Url("/zzmarker.wav") + "\n#EXT-X-ENDLIST\n",
+       "https://cdn.example.com/stream"},
+  };
+  const auto workingFolder = std::filesystem::current_path();
+  std::filesystem::current_path(dir.Path());
+  for (const auto& [text, source] : cases) {
+    OpenWatch watch(dir.Path());
+    LogCapture log;
+    const std::vector<std::uint8_t> bytes(text.begin(), text.end());
+    EXPECT_EQ(AudioDecoder::DecodeBytes(bytes, source), nullptr) << source;
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 1) << source;
+    EXPECT_FALSE(watch.SawOpen()) << source;
+  }
+  std::filesystem::current_path(workingFolder);
+  EXPECT_EQ(server.RequestCount(), 0);
 }
 
 // Whatever the bytes, the decoder either gives a clip silently or refuses with one error line.

@@ -37,8 +37,9 @@ AdShowCallbacks HandlerCallbacks(ADResultHandler& handler) {
 
 nlohmann::json TrackJson(const TrackDictionary& data) {
   nlohmann::json json = nlohmann::json::object();
-  for (const auto& [key, value] : data) {
-    std::visit([&json, &key](const auto& held) { json[key] = held; }, value);
+  // No structured binding here: clang before 16 cannot capture one in a lambda.
+  for (const auto& entry : data) {
+    std::visit([&json, &entry](const auto& held) { json[entry.first] = held; }, entry.second);
   }
   return json;
 }

@@ -1,0 +1,14 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "support/TempDir.h"
+
+// Every test process, and every game program it starts, keeps its files (device id, host-call
+// log, profile) in a folder of its own that goes with it, never in the tester's real data folder.
+int main(int argc, char** argv) {
+  testing::InitGoogleTest(&argc, argv);
+  const testing_support::TempDir dataHome;
+  setenv("XDG_DATA_HOME", dataHome.Path().c_str(), 1);
+  return RUN_ALL_TESTS();
+}
