@@ -99,7 +99,7 @@ void AutoPlayer::ForgetRun() {
   startPressed_ = false;
   tapped_ = false;
   offerTaken_ = false;
-  pointer_.reset();
+  LiftFinger();
   waitingSince_ = -1.0;
   lastStep_ = 0.0f;
   itemSeconds_ = 0.0;
