@@ -1,11 +1,16 @@
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
+
+#include "profile/UserData.h"
+#include "run/StageChoice.h"
+#include "support/FreshProfile.h"
 
 namespace {
 
@@ -88,15 +93,24 @@ TEST(AllStages, NothingToMeetStandsBehindTheStart) {
   EXPECT_GT(stages, 0);
 }
 
-// Three keys open the chest room: one who takes them all gets there within six stages, wherever
-// in the rotation (it wraps from 40 to 1) they begin.
-TEST(RegularStages, EverySixInARowHoldThreeKeys) {
-  std::vector<int> keys(41);
-  for (int n = 1; n <= 40; ++n) keys[n] = Keys(n);
-  for (int first = 1; first <= 40; ++first) {
+class PlayedStages : public support::FreshProfile {};
+
+// Three keys open the chest room: one who takes them all gets there within any six stages played
+// in a row, bonus and jump stages among them. Taking every bonus offer is the sparsest order (a
+// declined offer skips the keyless bonus stage); 300 runs go round the rotation of 40 several times.
+TEST_F(PlayedStages, EverySixInARowHoldThreeKeys) {
+  std::vector<int> played;
+  std::map<int, int> keys;
+  for (int run = 0; run < 300; ++run) {
+    const game::StageChoice choice = game::StageChooser::Choose(game::StageChooser::FromProfile());
+    played.push_back(choice.number);
+    if (!keys.contains(choice.number)) keys[choice.number] = Keys(choice.number);
+    game::UserData::AdvanceStage(choice.isBonusStage);
+  }
+  for (std::size_t first = 0; first + 6 <= played.size(); ++first) {
     int held = 0;
-    for (int i = 0; i < 6; ++i) held += keys[(first - 1 + i) % 40 + 1];
-    EXPECT_GE(held, 3) << "stages " << first << " to " << (first + 4) % 40 + 1;
+    for (std::size_t i = first; i < first + 6; ++i) held += keys[played[i]];
+    EXPECT_GE(held, 3) << "stages " << played[first] << " to " << played[first + 5] << " from run " << first + 1;
   }
 }
 
