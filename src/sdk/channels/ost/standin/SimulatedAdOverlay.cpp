@@ -5,6 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/Application.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -33,6 +35,14 @@ engine::GuiStyle Style(int fontSize, bool blocksInput) {
 float ScreenWidth() { return static_cast<float>(engine::Screen::Width()); }
 float ScreenHeight() { return static_cast<float>(engine::Screen::Height()); }
 
+const char* KindName(SimulatedAdOverlay::Kind kind) {
+  switch (kind) {
+    case SimulatedAdOverlay::Kind::RewardedVideo: return "Rewarded video";
+    case SimulatedAdOverlay::Kind::Splash: return "Splash advert";
+    default: return "Interstitial";
+  }
+}
+
 }  // namespace
 
 SimulatedAdOverlay& SimulatedAdOverlay::Instance() { return OstStandInComponent<SimulatedAdOverlay>(); }
@@ -50,28 +60,63 @@ engine::GuiRect SimulatedAdOverlay::FloatIconRect() {
   return {kMargin, ScreenHeight() * 0.3f, kCloseButtonSize, kCloseButtonSize};
 }
 
-void SimulatedAdOverlay::Open(Kind kind, Finished finished) {
-  // A new advert replaces one still showing, which counts as closed early.
-  Finish(false);
+SimulatedAdOverlay::~SimulatedAdOverlay() { engine::Application::RemoveSystem(hook_); }
+
+void SimulatedAdOverlay::OnEnable() { engine::Application::AddSystem(hook_); }
+
+void SimulatedAdOverlay::OnDisable() { engine::Application::RemoveSystem(hook_); }
+
+bool SimulatedAdOverlay::Open(Kind kind, Finished finished) {
+  if (IsOpen()) return false;
   kind_ = kind;
   remaining_ = AdSimulation::AdvertSeconds();
+  shownFor_ = 0.0f;
   finished_ = std::move(finished);
+  engine::Application::Pause(true);
+  engine::Log::Info("[OstSDK] {} shown: the game pauses at game time {:.2f} s", KindName(kind_),
+                    engine::Time::GameTimeExact());
+  return true;
 }
 
-void SimulatedAdOverlay::Update() {
+void SimulatedAdOverlay::WhenFree(std::function<void()> show) {
+  waiting_.push_back(std::move(show));
+  if (!IsOpen()) ShowNextWaiting();
+}
+
+void SimulatedAdOverlay::ShowNextWaiting() {
+  while (!IsOpen() && !waiting_.empty()) {
+    const std::function<void()> show = std::move(waiting_.front());
+    waiting_.pop_front();
+    show();
+  }
+}
+
+void SimulatedAdOverlay::FrameHook::OnRender() {
+  overlay_.Tick();
+  overlay_.Draw();
+}
+
+void SimulatedAdOverlay::Tick() {
   if (!IsOpen()) return;
-  remaining_ -= engine::Time::UnscaledDeltaTime();
+  const float step = engine::Time::UnscaledDeltaTime();
+  shownFor_ += step;
+  remaining_ -= step;
   if (remaining_ <= 0.0f) Finish(true);
 }
 
+// The game comes back before it hears the answer, as an app does when the advert's screen closes.
 void SimulatedAdOverlay::Finish(bool completed) {
   if (!finished_) return;
   const Finished finished = std::exchange(finished_, nullptr);
   remaining_ = 0.0f;
+  engine::Application::Pause(false);
+  engine::Log::Info("[OstSDK] {} closed after {:.2f} s{}: the game resumes at game time {:.2f} s", KindName(kind_),
+                    shownFor_, completed ? "" : ", before its end", engine::Time::GameTimeExact());
   finished(completed);
+  ShowNextWaiting();
 }
 
-void SimulatedAdOverlay::OnGUI() {
+void SimulatedAdOverlay::Draw() {
   const int previousDepth = engine::ImmediateGui::Depth();
   engine::ImmediateGui::SetDepth(kDepth);
   if (bannerVisible_) engine::ImmediateGui::Box(BannerRect(), "Advert banner", Style(28, true));
