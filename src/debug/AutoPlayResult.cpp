@@ -5,8 +5,10 @@
 namespace game {
 
 std::string AutoPlayResult::ToJsonLine() const {
-  return fmt::format(R"({{"stage": {}, "clear": {}, "cause": "{}", "gems": {}, "food": {}, "xTime": {}, "seconds": {:.2f}}})",
-                     stage, clear ? "true" : "false", cause, gems, food, xTime, seconds);
+  return fmt::format(
+      R"({{"stage": {}, "clear": {}, "cause": "{}", "gems": {}, "food": {}, "keys": {}, "items": {}, )"
+      R"("itemSeconds": {:.2f}, "xTime": {}, "seconds": {:.2f}}})",
+      stage, clear ? "true" : "false", cause, gems, food, keys, items, itemSeconds, xTime, seconds);
 }
 
 }  // namespace game

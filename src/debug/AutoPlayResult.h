@@ -11,6 +11,9 @@ struct AutoPlayResult {
   std::string cause = "time";
   int gems = 0;
   int food = 0;
+  int keys = 0;   // keys picked up
+  int items = 0;  // magnets and rampage items picked up
+  double itemSeconds = 0.0;  // how long an item was working, all pickups together
   float xTime = 1.0f;
   double seconds = 0.0;  // from the starting tap to the end of the run
 

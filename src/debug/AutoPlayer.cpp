@@ -5,13 +5,20 @@
 #include <cmath>
 #include <string>
 
+#include "ads/TBRewardAd.h"
 #include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObjects.h"
+#include "engine/ui/UISystem.h"
+#include "engine/ui/UIWidget.h"
+#include "meta/TitleButtonNoThanks.h"
+#include "meta/TitleButtonPlayBonus.h"
+#include "meta/TitleManager.h"
 #include "run/GameManager.h"
+#include "run/ItemObject.h"
 #include "run/Player.h"
 #include "run/StageConfig.h"
 
@@ -79,19 +86,35 @@ void AutoPlayer::LiftFinger() {
 }
 
 bool AutoPlayer::FindRun() {
-  if (!manager_) {
+  if (!manager_ || !player_) {
+    ForgetRun();
     manager_ = engine::FindObjectOfType<GameManager>();
     player_ = engine::FindObjectOfType<Player>();
   }
   return manager_ && player_;
 }
 
+void AutoPlayer::ForgetRun() {
+  view_ = CourseView();
+  stamps_ = StampWatch();
+  surveyed_ = false;
+  startPressed_ = false;
+  tapped_ = false;
+  offerTaken_ = false;
+  LiftFinger();
+  waitingSince_ = -1.0;
+  lastStep_ = 0.0f;
+  itemSeconds_ = 0.0;
+}
+
 void AutoPlayer::TapToStart() {
   if (pointer_) {
     engine::Input::PointerUp(*pointer_);
     pointer_.reset();
-    tapped_ = true;
-    startedAt_ = engine::Time::GameTime();
+    if (startPressed_) {
+      tapped_ = true;
+      startedAt_ = engine::Time::GameTime();
+    }
     return;
   }
   // A run the player (or a script) started is the bot's to steer from here.
@@ -100,12 +123,43 @@ void AutoPlayer::TapToStart() {
     startedAt_ = engine::Time::GameTime();
     return;
   }
-  if (manager_->state != GameManager::State::Waiting || !player_->IsCharacterLoaded) return;
+  if (!player_->IsCharacterLoaded) return;
   const double now = engine::Time::GameTime();
   if (waitingSince_ < 0.0) waitingSince_ = now;
   if (now - waitingSince_ < kSettleSeconds) return;
+  if (manager_->state == GameManager::State::OtherUI) {
+    AnswerBonusOffer();
+    return;
+  }
+  if (manager_->state != GameManager::State::Waiting) return;
   pointer_ = ScreenAt(0.6f, 0.6f);
+  startPressed_ = true;
   engine::Input::PointerDown(*pointer_);
+}
+
+// The offer covers the title until its video has paid; a failed video leaves "No thanks".
+void AutoPlayer::AnswerBonusOffer() {
+  const TitleManager* title = TitleManager::Instance();
+  if (title == nullptr || !title->BonusOfferOpen() || !title->BonusUI || !title->BonusUI->ActiveInHierarchy()) return;
+  if (TBRewardAd::Instance().IsWaitingForVideo()) return;
+  if (!offerTaken_) {
+    const auto* play = engine::FindObjectOfType<TitleButtonPlayBonus>();
+    offerTaken_ = play != nullptr && PressButton(&play->GetObject());
+    return;
+  }
+  if (const auto* noThanks = engine::FindObjectOfType<TitleButtonNoThanks>()) PressButton(&noThanks->GetObject());
+}
+
+bool AutoPlayer::PressButton(const engine::Object* button) {
+  const auto* widget = button != nullptr ? button->GetComponent<engine::UIWidget>() : nullptr;
+  if (widget == nullptr || !widget->Visible()) return false;
+  const std::optional<engine::UIRect> rect = engine::UISystem::ScreenRectOf(*widget);
+  if (!rect) return false;
+  pointer_ = rect->Center();
+  startPressed_ = false;
+  waitingSince_ = -1.0;  // look again before the next tap
+  engine::Input::PointerDown(*pointer_);
+  return true;
 }
 
 void AutoPlayer::Steer() {
@@ -120,6 +174,7 @@ void AutoPlayer::Steer() {
   const glm::vec3 ball = player_->GetTransform().Position();
   if (engine::Time::DeltaTime() > 0.0f) speed_ = (ball.z - lastZ_) / engine::Time::DeltaTime();
   lastZ_ = ball.z;
+  if (player_->HaveManget() || player_->IsOniMode()) itemSeconds_ += engine::Time::DeltaTime();
   const float radius = 0.5f * player_->GetTransform().LocalScale().x;
   std::optional<CourseView::Lane> lane = view_.LaneAt(ball.z + kLookAhead);
   const std::optional<CourseView::Lane> under = view_.LaneAt(ball.z);
@@ -257,6 +312,13 @@ void AutoPlayer::NoteCounters(AutoPlayResult& result) const {
   result.gems = manager_->_coin();
   result.food = manager_->_score();
   result.xTime = manager_->xTime();
+  result.keys = 0;
+  result.items = 0;
+  for (const engine::Ref<ItemObject>& item : view_.Items()) {
+    if (!item || !item->wasShoot) continue;
+    ++(item->itemType == ItemType::Key ? result.keys : result.items);
+  }
+  result.itemSeconds = itemSeconds_;
 }
 
 AutoPlayResult AutoPlayer::Result() const {

@@ -15,11 +15,12 @@ class GameManager;
 class Player;
 
 // The autoplay bot: plays the run in the "Game" scene through the pointer, as a player would.
-// It taps the play area to start, then drags each frame to steer around obstacles and over food
-// and gems, reading the world only as eyes would (where things are). When the result screen opens
-// it notes the outcome and, once the screen has played in (with any advert it shows), asks the
-// application to quit. Register it after the display session, so each frame's input has turned
-// before it presses.
+// It taps the play area to start, then drags each frame to steer around obstacles and over food,
+// gems, keys and items, reading the world only as eyes would (where things are). A bonus offer on
+// the title it takes by its video, or turns down with "No thanks" when the video fails, and then
+// plays the run that follows. When the result screen opens it notes the outcome and, once the
+// screen has played in (with any advert it shows), asks the application to quit. Register it
+// after the display session, so each frame's input has turned before it presses.
 class AutoPlayer : public engine::EngineSystem {
  public:
   // A script that goes on past the run keeps the program running at the result screen.
@@ -34,7 +35,12 @@ class AutoPlayer : public engine::EngineSystem {
 
  private:
   bool FindRun();
+  // A reload ("No thanks") brings a new run: what was seen of the old one is dropped.
+  void ForgetRun();
   void TapToStart();
+  void AnswerBonusOffer();
+  // Presses the middle of a button's widget; false when it is not on the screen.
+  bool PressButton(const engine::Object* button);
   void Steer();
   float ChooseX(const CourseView::Lane& lane, glm::vec3 ball, float radius) const;
   float ObstacleCost(float x, glm::vec3 ball, float radius) const;
@@ -52,7 +58,9 @@ class AutoPlayer : public engine::EngineSystem {
   CourseView view_;
   StampWatch stamps_;
   bool surveyed_ = false;
+  bool startPressed_ = false;  // the finger now down is the tap that starts the run
   bool tapped_ = false;
+  bool offerTaken_ = false;    // the bonus offer's video was asked for
   bool quitAtResult_;
   bool finished_ = false;
   bool ended_ = false;
@@ -63,6 +71,7 @@ class AutoPlayer : public engine::EngineSystem {
   float lastStep_ = 0.0f;  // sideways move asked for in the last frame
   float lastZ_ = 0.0f;
   float speed_ = 0.0f;     // how fast the ball is seen to run forward
+  double itemSeconds_ = 0.0;  // time the ball has run with a magnet or in rampage mode
   AutoPlayResult result_;
 };
 

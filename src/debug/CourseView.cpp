@@ -11,6 +11,7 @@
 #include "run/FloorScale.h"
 #include "run/Gem.h"
 #include "run/HoleManager.h"
+#include "run/ItemObject.h"
 #include "run/Rail.h"
 #include "run/StampBlock.h"
 
@@ -34,6 +35,8 @@ constexpr float kPlatformLength = 10.0f;  // jump platform and goal line
 constexpr float kHoleLength = 12.0f;
 constexpr float kFoodValue = 3.0f;
 constexpr float kGemValue = 2.0f;
+// A key or an item is worth a detour, never a hit.
+constexpr float kItemValue = 8.0f;
 
 // A folding floor is where its slab is now, as wide as it is now.
 CourseView::Lane Live(CourseView::Lane lane) {
@@ -50,6 +53,7 @@ void CourseView::Survey(const std::vector<engine::Object*>& roots) {
   lanes_.clear();
   obstacles_.clear();
   pickups_.clear();
+  items_.clear();
   holes_.clear();
   stamps_.clear();
   for (engine::Object* root : roots) {
@@ -104,6 +108,9 @@ void CourseView::Look(engine::Object& object) {
     pickups_.push_back({&object, 0.0f, kFoodValue});
   } else if (object.GetComponent<Gem>() != nullptr) {
     pickups_.push_back({&object, 0.0f, kGemValue});
+  } else if (ItemObject* item = object.GetComponent<ItemObject>()) {
+    pickups_.push_back({&object, 0.0f, kItemValue});
+    items_.push_back(item);
   }
   for (const auto& child : object.GetTransform().Children()) Look(*child);
 }

@@ -13,8 +13,10 @@ class Object;
 
 namespace game {
 
+class ItemObject;
+
 // What the autoplay bot sees of a course, as a player's eyes would: the surfaces the ball can
-// roll on, the obstacles and the pickups, each with its place in the world.
+// roll on, the obstacles and the pickups (food, gems, keys and items), each with its place in the world.
 class CourseView {
  public:
   // A stretch of course: from z0 to z1 the ball may roll within x ± halfWidth (0 on rails,
@@ -41,6 +43,8 @@ class CourseView {
   std::optional<Lane> LaneAt(float z) const;
   const std::vector<Thing>& Obstacles() const { return obstacles_; }
   const std::vector<Thing>& Pickups() const { return pickups_; }
+  // The keys and items (magnet, rampage) among the pickups, to tell which were taken.
+  const std::vector<engine::Ref<ItemObject>>& Items() const { return items_; }
   // Pits the ball's centre has to keep off.
   const std::vector<Thing>& Holes() const { return holes_; }
   // Stamps in rows; whether one is in the way depends on when the ball gets there.
@@ -54,6 +58,7 @@ class CourseView {
   std::vector<Lane> lanes_;
   std::vector<Thing> obstacles_;
   std::vector<Thing> pickups_;
+  std::vector<engine::Ref<ItemObject>> items_;
   std::vector<Thing> holes_;
   std::vector<StampWatch::Stamp> stamps_;
 };

@@ -75,6 +75,43 @@ TEST_F(AutoPlayTest, TimeCapEndsAnUnfinishedRunWithItsStateSoFar) {
   EXPECT_EQ(Profile()["Stage"], 1);
 }
 
+// Stage 6 of a new profile is a bonus stage: its offer covers the title until a video pays, and
+// "No thanks" (after a failed video) moves on to a jump stage, which the bot then plays.
+TEST_F(AutoPlayTest, AnswersTheBonusOfferAndPlaysTheRunThatFollows) {
+  const struct {
+    const char* ads;
+    int stage;
+    int stageAfter;
+  } cases[] = {{"success", 101, 6}, {"fail", 41, 7}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ads);
+    ASSERT_EQ(RunSnackroll({"profile", "reset", "--data-dir", data.Path().string()}).status, 0);
+    ASSERT_EQ(RunSnackroll({"profile", "set", "Stage", "6", "--data-dir", data.Path().string()}).status, 0);
+    const auto run = AutoPlay({"--ads", c.ads, "--seconds", "90"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json line = nlohmann::json::parse(run.out);
+    EXPECT_EQ(line["stage"], c.stage);
+    EXPECT_EQ(line["clear"], true);
+    const nlohmann::json profile = Profile();
+    EXPECT_EQ(profile["Stage"], c.stageAfter);
+    EXPECT_EQ(profile["CountStageBonus"], 1) << "the bonus stage is behind the player either way";
+  }
+}
+
+// The ITEM upgrade lengthens what a picked-up item does: stage 3 holds one magnet, which works
+// for the upgraded time and half a second more.
+TEST_F(AutoPlayTest, PickedUpItemsLastAsLongAsTheItemUpgradeSays) {
+  for (const double itemTime : {4.0, 6.25}) {
+    SCOPED_TRACE(itemTime);
+    ASSERT_EQ(RunSnackroll({"profile", "set", "ItemTime", std::to_string(itemTime), "--data-dir", data.Path().string()}).status, 0);
+    const auto run = AutoPlay({"--stage", "3", "--seconds", "60"});
+    ASSERT_EQ(run.status, 0) << run.err;
+    const nlohmann::json line = nlohmann::json::parse(run.out);
+    EXPECT_EQ(line["items"], 1);
+    EXPECT_NEAR(line["itemSeconds"].get<double>(), itemTime + 0.5, 0.05);
+  }
+}
+
 TEST_F(AutoPlayTest, StageWithoutAResourceIsRefused) {
   const auto run = AutoPlay({"--stage", "47"});
   EXPECT_EQ(run.status, 2);

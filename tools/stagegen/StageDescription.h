@@ -6,6 +6,9 @@ namespace stagegen {
 
 // What a stage description says, in course units: +z forward, x sideways, the ball starts at z 0.
 
+// The first surface starts this far behind the ball, so the ball starts 10 into it.
+constexpr float kCourseStartZ = -10.0f;
+
 enum class SurfaceKind { Floor, Wide, Rail, Gap, Jump, Fold, Hole };
 
 enum class ItemKind {

@@ -228,15 +228,21 @@ void CheckCoursePieceFits(const Item& item, const Reach& reach, const Surface& s
   }
 }
 
-void CheckFits(const Item& item, const Surface& surface) {
-  if (!HoldsItems(surface.kind)) {
-    throw LineError("nothing can stand on a gap, a jump platform, a folding floor or a hole");
+// The ball only rolls forward, so whatever stands behind its start is never met. The hint is a
+// drawing over the start, not something met.
+void CheckAheadOfStart(const Item& item, float surfaceZ) {
+  if (item.kind == ItemKind::Hint) return;
+  for (const Spot& spot : LayOut(item)) {
+    const float z = surfaceZ + spot.z;
+    if (z < 0.0f) {
+      throw LineError("this stands behind the ball's start (at z " + Text(z) +
+                      "; the ball starts at z 0, " + Text(-kCourseStartZ) + " into the first surface)");
+    }
   }
-  const Reach reach = ItemReach(item);
-  if (IsCoursePiece(item.kind)) {
-    CheckCoursePieceFits(item, reach, surface);
-    return;
-  }
+}
+
+// Every copy of a pickup or an obstacle stands on its surface.
+void CheckCopiesFit(const Item& item, const Surface& surface) {
   for (const Spot& spot : LayOut(item)) {
     if (spot.z < 0.0f || spot.z > surface.length) {
       throw LineError("this runs outside its surface (its z goes to " + Text(spot.z) +
@@ -247,6 +253,25 @@ void CheckFits(const Item& item, const Surface& surface) {
                       Text(SideRoom(surface)) + " either side)");
     }
   }
+}
+
+void CheckFits(const Item& item, const Surface& surface, float surfaceZ) {
+  if (!HoldsItems(surface.kind)) {
+    throw LineError("nothing can stand on a gap, a jump platform, a folding floor or a hole");
+  }
+  if (IsCoursePiece(item.kind)) {
+    CheckCoursePieceFits(item, ItemReach(item), surface);
+  } else {
+    CheckCopiesFit(item, surface);
+  }
+  CheckAheadOfStart(item, surfaceZ);
+}
+
+// Where the surface being described starts, in the stage's z.
+float LastSurfaceStartZ(const StageDescription& stage) {
+  float z = kCourseStartZ;
+  for (std::size_t i = 0; i + 1 < stage.surfaces.size(); ++i) z += stage.surfaces[i].length;
+  return z;
 }
 
 void CheckCourse(const StageDescription& stage) {
@@ -285,7 +310,7 @@ ParseResult ParseStage(const std::string& text, const std::string& fileName) {
         if (stage.surfaces.empty()) throw LineError("'" + words[0] + "' comes before any surface to stand on");
         Item parsed = ParseItem(item->second, words);
         parsed.line = lineNumber;
-        CheckFits(parsed, stage.surfaces.back());
+        CheckFits(parsed, stage.surfaces.back(), LastSurfaceStartZ(stage));
         stage.surfaces.back().items.push_back(parsed);
       } else {
         throw LineError("unknown word '" + words[0] +

@@ -12,8 +12,6 @@ namespace {
 
 using Json = nlohmann::ordered_json;
 
-// The ball starts at z 0; the first surface starts a little behind it.
-constexpr float kCourseStartZ = -10.0f;
 constexpr float kStandardFloorWidth = 12.0f;
 constexpr float kKillVolumeLength = 200.0f;
 constexpr float kKillVolumeY = -15.0f;

@@ -75,12 +75,24 @@ TEST(StageGenerator, RefusesInvalidDescriptionsWithTheFileLineAndReason) {
       {"floor 40\nfold 30\n  food at 3\nrail 20\ngoal\n", "s.txt:3: nothing can stand on a gap, a jump platform, a folding floor or a hole"},
       {"floor 40\nhole 12\nrail 20\ngoal\n", "s.txt:2: unexpected '12' (expected x)"},
       {"floor 40\nfold\nrail 20\ngoal\n", "s.txt:2: 'fold' needs a length"},
+      // The ball starts 10 into the first surface and never rolls back.
+      {"floor 40\n  key at 4 x 3\nrail 20\ngoal\n", "s.txt:2: this stands behind the ball's start (at z -6"},
+      {"floor 40\n  food line 4 at 8\nrail 20\ngoal\n", "s.txt:2: this stands behind the ball's start (at z -2"},
+      {"floor 40\n  wall at 9\nrail 20\ngoal\n", "s.txt:2: this stands behind the ball's start (at z -1"},
   };
   for (const auto& c : cases) {
     const ParseResult result = ParseStage(c.text, "s.txt");
     EXPECT_FALSE(result.stage) << c.text;
     EXPECT_TRUE(result.error.starts_with(c.error)) << c.text << "gave: " << result.error;
   }
+}
+
+// Right at the start is ahead of it, and so is everything on later surfaces; the tutorial hand
+// is drawn over the start, so it may stand behind it.
+TEST(StageGenerator, AcceptsWhatStandsFromTheStartOn) {
+  const ParseResult parsed =
+      ParseStage("floor 30\n  hint at 4\n  magnet at 10\n  oni line 2 at 12\nrail 20\n  key at 0\ngoal\n", "s.txt");
+  EXPECT_TRUE(parsed.stage) << parsed.error;
 }
 
 TEST(StageGenerator, WritesNoStageWhenAnyDescriptionIsRefused) {
@@ -149,7 +161,7 @@ TEST(StageGenerator, PlacesTheMovingPiecesAndWhatCatchesAFallFromThem) {
 // where it is put; two folds at once are the double folding floor.
 TEST(StageGenerator, PlacesWallsGatesFastZonesAndTheDoubleFold) {
   const ParseResult parsed = ParseStage(
-      "wide 60\n  wall type 2 at 5\n  gate at 10 x 4\nfloor 40 width 9\n  fastzone at 5 length 30 speed 15\n"
+      "wide 60\n  wall type 2 at 15\n  gate at 10 x 4\nfloor 40 width 9\n  fastzone at 5 length 30 speed 15\n"
       "fold 30 folds 2\nrail 20\ngoal\n",
       "s.txt");
   ASSERT_TRUE(parsed.stage) << parsed.error;
@@ -157,6 +169,7 @@ TEST(StageGenerator, PlacesWallsGatesFastZonesAndTheDoubleFold) {
   const auto& children = stage["children"];
   ASSERT_EQ(children.size(), 9u);
   EXPECT_EQ(children[2]["prefab"], "Prefabs/Pieces/Wall");
+  EXPECT_EQ(children[2]["position"], nlohmann::json::array({0.0, 0.0, 5.0}));
   EXPECT_EQ(children[2]["scale"], nlohmann::json::array({1.667, 1.0, 1.0}));
   EXPECT_EQ(children[2]["components"][0]["wallType"], 1);
   EXPECT_EQ(children[3]["prefab"], "Prefabs/Pieces/Gate");
