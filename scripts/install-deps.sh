@@ -10,7 +10,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libbullet-dev libopenal-dev libopenal1
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core fonts-droid-fallback xvfb xauth
 )
 
 missing=()
