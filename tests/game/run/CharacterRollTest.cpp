@@ -9,6 +9,7 @@
 #include "app/Define.h"
 #include "app/SceneObjectExtension.h"
 #include "engine/core/Application.h"
+#include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
@@ -107,6 +108,16 @@ class CharacterRollTest : public RunFixture, public ::testing::WithParamInterfac
     return Outline(image);
   }
 
+  // The trigger the goal plates begin with, a little ahead of the ball.
+  void PlaceGoalPlatesAhead() {
+    engine::Object* plates = engine::Object::Create("MetterTrigger");
+    plates->SetTag("Metter");
+    auto* trigger = plates->AddComponent<engine::BoxCollider>();
+    trigger->SetIsTrigger(true);
+    trigger->SetSize({30.0f, 60.0f, 1.0f});
+    plates->GetTransform().SetPosition(player_->GetTransform().Position() + glm::vec3(0.0f, 0.0f, 3.0f));
+  }
+
   std::unique_ptr<engine::RenderSystem> renderer_;
   engine::Object* camera_ = nullptr;
   int shot_ = 0;
@@ -115,6 +126,26 @@ class CharacterRollTest : public RunFixture, public ::testing::WithParamInterfac
 void ExpectUpright(const Silhouette& outline, const std::string& what) {
   ASSERT_GT(outline.pixels, 0) << what;
   EXPECT_GT(outline.height, outline.width * 3 / 2) << what << ": " << outline.width << " x " << outline.height;
+}
+
+engine::Transform* FindPart(engine::Transform& root, std::string_view name) {
+  for (std::size_t i = 0; i < root.ChildCount(); ++i) {
+    engine::Transform& child = root.GetChild(i);
+    if (child.GetObject().Name() == name) return &child;
+    if (engine::Transform* found = FindPart(child, name)) return found;
+  }
+  return nullptr;
+}
+
+// Standing: the model's up is the world's, and its head is well above its body.
+void ExpectHeadUp(engine::Object& holder, const std::string& what) {
+  engine::Transform* head = FindPart(holder.GetTransform(), "Head");
+  engine::Transform* body = FindPart(holder.GetTransform(), "Body");
+  ASSERT_TRUE(head != nullptr && body != nullptr) << what;
+  const glm::vec3 up = holder.GetTransform().Rotation() * glm::vec3(0.0f, 1.0f, 0.0f);
+  EXPECT_GT(up.y, 0.95f) << what;
+  const float scale = holder.GetTransform().LossyScale().y;
+  EXPECT_GT(head->Position().y - body->Position().y, 0.2f * scale) << what;
 }
 
 // Curled up, the character is a round lump well shorter than it stands, whichever way the turn
@@ -126,7 +157,7 @@ void ExpectBall(const Silhouette& outline, int standingHeight, const std::string
   EXPECT_GT(outline.Squareness(), 0.55f) << what << ": " << outline.width << " x " << outline.height;
 }
 
-TEST_P(CharacterRollTest, StandsAtTheStartAndRollsAsABall) {
+TEST_P(CharacterRollTest, StandsAtTheStartRollsAsABallAndStandsOnTheGoalPlates) {
   const std::string name(Define::PlayerPrefabName[GetParam()]);
   MakeSkin(GetParam());
   const Silhouette standing = Look(View::Side);
@@ -142,6 +173,11 @@ TEST_P(CharacterRollTest, StandsAtTheStartAndRollsAsABall) {
     ExpectBall(Look(View::Behind), standing.height, name + " rolling, seen from behind");
     AdvanceFrames(3);
   }
+  PlaceGoalPlatesAhead();
+  for (int frame = 0; frame < 180 && player_->tweenRotation->IsPlaying(); ++frame) AdvanceFrames(1);
+  ASSERT_FALSE(player_->tweenRotation->IsPlaying()) << name << " never reached the goal plates";
+  AdvanceFrames(2);
+  ExpectHeadUp(*player_->SphereParrent, name + " on the goal plates");
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySkin, CharacterRollTest, ::testing::Range(0, static_cast<int>(Define::PlayerPrefabName.size())));
