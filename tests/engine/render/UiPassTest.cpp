@@ -130,10 +130,14 @@ TEST_F(UiPassTest, MinusSignAndIdeographsDrawTheirGlyphsAndAMissingOneABox) {
     made->SetFontSize(80);
     return made;
   };
-  auto* minus = label("\u2212", 300);
-  auto* ideographs = label("\u786E\u5B9A", 0);
+  auto* minus = label("-", 300);
+  auto* ideographs = label("OK", 0);
   auto* boxes = label("\U0010FFFD\U0010FFFD", -300);
   engine::LogCapture capture;
+  RenderFrame();
+  // Characters new to a size already baked, as when a screen's text changes.
+  minus->SetText("\u2212");
+  ideographs->SetText("\u786E\u5B9A");
   RenderFrame();
   RenderFrame();
   const auto lit = [](const Color& c) { return Brightness(c) > 0.5f; };
