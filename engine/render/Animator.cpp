@@ -57,11 +57,7 @@ void Animator::Play(std::string_view state) {
 
 void Animator::Visit(FieldVisitor& visitor) { visitor.Field("speed", speed_); }
 
-void Animator::Start() {
-  restPosition_ = GetTransform().LocalPosition();
-  restScale_ = GetTransform().LocalScale();
-  FindParts();
-}
+void Animator::Start() { FindParts(); }
 
 void Animator::LateUpdate() {
   TakePendingTrigger();
@@ -114,12 +110,16 @@ void Animator::ApplyPose() {
   ApplyScale();
 }
 
-// The middle keeps its place in the parent: the object moves by what the growth shifts it.
+// The middle keeps its place in the parent: the object moves by what the growth shifts it. Only
+// the change of scale is applied, so whatever else places the object keeps its say.
 void Animator::ApplyScale() {
+  if (state_->scale == appliedScale_) return;
   Transform& own = GetTransform();
-  const glm::vec3 middle = own.LocalRotation() * (restScale_ * CharacterPoses::kMiddle);
-  own.SetLocalScale(restScale_ * state_->scale);
-  own.SetLocalPosition(restPosition_ + (1.0f - state_->scale) * middle);
+  const glm::vec3 unscaled = own.LocalScale() / appliedScale_;
+  const glm::vec3 middle = own.LocalRotation() * (unscaled * CharacterPoses::kMiddle);
+  own.SetLocalPosition(own.LocalPosition() + (appliedScale_ - state_->scale) * middle);
+  own.SetLocalScale(unscaled * state_->scale);
+  appliedScale_ = state_->scale;
 }
 
 }  // namespace engine

@@ -53,8 +53,7 @@ class Animator : public Component {
   float stateTime_ = 0.0f;
   std::vector<std::string> pending_;
   std::vector<std::pair<std::string, Part>> parts_;
-  glm::vec3 restPosition_{0.0f};
-  glm::vec3 restScale_{1.0f};
+  float appliedScale_ = 1.0f;
 };
 
 }  // namespace engine
