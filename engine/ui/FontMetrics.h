@@ -5,13 +5,13 @@ namespace engine {
 
 // Text measurement through SDL2_ttf. Fonts open lazily, once per file and pixel size. Text is
 // measured as GlyphAtlas draws it: each character of GlyphSet in the font's own glyph, else in
-// the fallback font's, else as a box BoxAdvance wide. A font that cannot be opened is reported once and measured by an
-// estimate (0.55 of the size per character), so layouts still come out readable. Measuring with
-// an open font allocates nothing of ours.
+// the fallback font's, else as a box BoxAdvance wide. A font that cannot be opened is reported
+// once and measured by an estimate (0.55 of the size per character), so layouts still come out
+// readable. Measuring with an open font allocates nothing of ours.
 class FontMetrics {
  public:
   static constexpr const char* kDefaultFont = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf";
-  // Japanese and Chinese: Debian's fonts-droid-fallback, a twelfth the size of fonts-noto-cjk.
+  // Japanese and Chinese: Debian's fonts-droid-fallback, 7 MB installed against fonts-noto-cjk's 91 MB.
   static constexpr const char* kFallbackFont = "/usr/share/fonts/truetype/droid/DroidSansFallbackFull.ttf";
 
   static int BoxAdvance(int pixelSize);

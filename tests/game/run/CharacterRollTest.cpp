@@ -1,5 +1,4 @@
 #include <algorithm>
-#include <cstdlib>
 #include <memory>
 #include <string>
 
@@ -13,7 +12,6 @@
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
-#include "engine/render/PngFile.h"
 #include "engine/render/RenderSystem.h"
 #include "profile/UserData.h"
 #include "run/RunTween.h"
@@ -101,11 +99,7 @@ class CharacterRollTest : public RunFixture, public ::testing::WithParamInterfac
       eye.SetEulerAngles(glm::vec3(0.0f));
     }
     AdvanceFrames(1);
-    const engine::Image image = renderer_->Device().ReadLastFrame();
-    if (const char* folder = std::getenv("POSE_DUMP")) {
-      engine::PngFile::Write(image, std::string(folder) + "/" + std::to_string(GetParam()) + "_" + std::to_string(shot_++) + ".png");
-    }
-    return Outline(image);
+    return Outline(renderer_->Device().ReadLastFrame());
   }
 
   // The trigger the goal plates begin with, a little ahead of the ball.
@@ -120,7 +114,6 @@ class CharacterRollTest : public RunFixture, public ::testing::WithParamInterfac
 
   std::unique_ptr<engine::RenderSystem> renderer_;
   engine::Object* camera_ = nullptr;
-  int shot_ = 0;
 };
 
 void ExpectUpright(const Silhouette& outline, const std::string& what) {
