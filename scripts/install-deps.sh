@@ -11,7 +11,7 @@ packages=(
   libsdl2-dev libsdl2-ttf-dev libepoxy-dev libegl-dev libgles-dev libegl-mesa0 libgl1-mesa-dri
   libbullet-dev libopenal-dev libopenal1
   libavformat-dev libavcodec-dev libswresample-dev libavutil-dev
-  fonts-dejavu-core xvfb xauth
+  fonts-dejavu-core fonts-droid-fallback xvfb xauth
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
 

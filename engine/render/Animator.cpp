@@ -3,6 +3,7 @@
 #include <cmath>
 #include <set>
 
+#include <fmt/format.h>
 #include <glm/gtc/constants.hpp>
 
 #include "engine/core/Log.h"
@@ -25,16 +26,16 @@ Transform* FindBelow(Transform& root, std::string_view name) {
   return nullptr;
 }
 
-void WarnOnce(std::string_view trigger) {
+void WarnOnce(std::string_view what, std::string_view name) {
   static std::set<std::string, std::less<>> warned;
-  if (warned.insert(std::string(trigger)).second) Log::Warning("Animator: no state answers the trigger \"{}\"", trigger);
+  if (warned.insert(fmt::format("{} {}", what, name)).second) Log::Warning("Animator: no {} \"{}\"", what, name);
 }
 
 }  // namespace
 
 void Animator::SetTrigger(std::string_view name) {
   if (CharacterPoses::ForTrigger(name) == nullptr) {
-    WarnOnce(name);
+    WarnOnce("state answers the trigger", name);
     return;
   }
   ResetTrigger(name);
@@ -43,6 +44,15 @@ void Animator::SetTrigger(std::string_view name) {
 
 void Animator::ResetTrigger(std::string_view name) {
   std::erase(pending_, name);
+}
+
+void Animator::Play(std::string_view state) {
+  const CharacterPose* pose = CharacterPoses::Find(state);
+  if (pose == nullptr) {
+    WarnOnce("state is named", state);
+    return;
+  }
+  if (!CharacterPoses::IsFinal(*state_)) Enter(*pose);
 }
 
 void Animator::Visit(FieldVisitor& visitor) { visitor.Field("speed", speed_); }
@@ -97,6 +107,19 @@ void Animator::ApplyPose() {
     transform->SetLocalPosition(part.restPosition + position);
     transform->SetLocalRotation(part.restRotation * QuaternionFromEuler(rotation));
   }
+  ApplyScale();
+}
+
+// The middle keeps its place in the parent: the object moves by what the growth shifts it. Only
+// the change of scale is applied, so whatever else places the object keeps its say.
+void Animator::ApplyScale() {
+  if (state_->scale == appliedScale_) return;
+  Transform& own = GetTransform();
+  const glm::vec3 unscaled = own.LocalScale() / appliedScale_;
+  const glm::vec3 middle = own.LocalRotation() * (unscaled * CharacterPoses::kMiddle);
+  own.SetLocalPosition(own.LocalPosition() + (appliedScale_ - state_->scale) * middle);
+  own.SetLocalScale(unscaled * state_->scale);
+  appliedScale_ = state_->scale;
 }
 
 }  // namespace engine

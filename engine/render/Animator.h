@@ -15,7 +15,8 @@ namespace engine {
 // Drives a character's procedural poses: named triggers move it between the states of
 // CharacterPoses, and each frame (after Update) it places the named child parts ("Body",
 // "Head", "ArmL", "ArmR", "LegL", "LegR", found anywhere below it) relative to the rest pose
-// they had when it started. Parts a model lacks are left alone. Prefab field: "speed".
+// they had when it started, and scales its own object about the character's middle as the state
+// says. Parts a model lacks are left alone. Prefab field: "speed".
 class Animator : public Component {
  public:
   // A trigger waits for the next evaluation (after Update), which enters the state of the
@@ -23,6 +24,9 @@ class Animator : public Component {
   // warning per name.
   void SetTrigger(std::string_view name);
   void ResetTrigger(std::string_view name);
+  // Enters the named state at once, as a trigger would; not out of the final state. A name no
+  // state has is ignored, with one warning per name.
+  void Play(std::string_view state);
   const std::string& CurrentStateName() const { return state_->name; }
   bool IsInState(std::string_view name) const { return state_->name == name; }
   float Speed() const { return speed_; }
@@ -42,12 +46,14 @@ class Animator : public Component {
   void TakePendingTrigger();
   void Enter(const CharacterPose& pose);
   void ApplyPose();
+  void ApplyScale();
 
   float speed_ = 1.0f;
   const CharacterPose* state_ = &CharacterPoses::Entry();
   float stateTime_ = 0.0f;
   std::vector<std::string> pending_;
   std::vector<std::pair<std::string, Part>> parts_;
+  float appliedScale_ = 1.0f;
 };
 
 }  // namespace engine

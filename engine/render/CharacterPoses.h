@@ -26,6 +26,8 @@ struct CharacterPose {
   bool loops = true;
   float duration = 0.0f;
   std::string next{};
+  // The whole character grows by this about its middle, CharacterPoses::kMiddle.
+  float scale = 1.0f;
   std::vector<PartMotion> motions{};
 };
 
@@ -33,6 +35,9 @@ struct CharacterPose {
 // triggers that enter them ("new_run", "fly", "new_preland", "new_preroll", "dead_by_toge").
 class CharacterPoses {
  public:
+  // The centre of a character about one unit tall standing on y = 0: where a curled one is round.
+  static constexpr glm::vec3 kMiddle{0.0f, 0.5f, 0.0f};
+
   static const CharacterPose& Entry();
   static const std::vector<std::string>& PartNames();
   static const CharacterPose* Find(std::string_view state);

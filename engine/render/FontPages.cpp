@@ -3,29 +3,76 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/Utf8.h"
+#include "engine/ui/GlyphSet.h"
+
 namespace engine {
+namespace {
+
+const std::vector<char32_t>& Ascii() {
+  static const std::vector<char32_t> printable = [] {
+    std::vector<char32_t> characters;
+    for (char32_t character = ' '; character <= '~'; ++character) characters.push_back(character);
+    return characters;
+  }();
+  return printable;
+}
+
+bool Baked(const std::vector<char32_t>& baked, char32_t character) {
+  return std::binary_search(baked.begin(), baked.end(), character);
+}
+
+bool Brings(const std::vector<char32_t>& baked, std::string_view text) {
+  bool brings = false;
+  Utf8::ForEach(text, [&](char32_t c) { brings = brings || (!Baked(baked, c) && GlyphSet::Contains(c)); });
+  return brings;
+}
+
+// The baked characters with those of the text that are in GlyphSet, sorted, each once.
+std::vector<char32_t> With(const std::vector<char32_t>& baked, std::string_view text) {
+  std::vector<char32_t> characters = baked;
+  Utf8::ForEach(text, [&](char32_t c) {
+    if (GlyphSet::Contains(c)) characters.push_back(c);
+  });
+  std::sort(characters.begin(), characters.end());
+  characters.erase(std::unique(characters.begin(), characters.end()), characters.end());
+  return characters;
+}
+
+}  // namespace
 
 int FontPages::BakedSize(float pixelSize) {
   return std::clamp(static_cast<int>(std::lround(pixelSize)), 1, kLargestBaked);
 }
 
-bool FontPages::Prepare(int bakedSize) {
+bool FontPages::Prepare(int bakedSize, std::string_view text) {
   if (unusable_) return false;
-  if (pages_.contains(bakedSize)) return true;
-  std::shared_ptr<const GlyphAtlas> atlas = GlyphAtlas::Load(fontPath_, bakedSize);
+  const auto found = pages_.find(bakedSize);
+  if (found == pages_.end()) return Bake(bakedSize, With(Ascii(), text));
+  if (!Brings(found->second.characters, text)) return true;
+  return Bake(bakedSize, With(found->second.characters, text));
+}
+
+bool FontPages::Bake(int bakedSize, std::vector<char32_t> characters) {
+  std::shared_ptr<const GlyphAtlas> atlas = GlyphAtlas::Load(fontPath_, bakedSize, characters);
   if (!atlas) {
     unusable_ = true;  // the file itself is the problem: every size would fail the same way
     return false;
   }
-  const Image& pixels = atlas->Atlas()->Pixels();
-  pages_.emplace(bakedSize, Page{atlas, height_});
-  width_ = std::max(width_, pixels.width);
-  height_ += pixels.height + 1;  // a clear row keeps filtering from reaching the next page
+  pages_[bakedSize] = Page{std::move(atlas), std::move(characters)};
+  width_ = 0;
+  height_ = 0;
+  for (auto& [size, page] : pages_) {
+    const Image& pixels = page.atlas->Atlas()->Pixels();
+    page.top = height_;
+    width_ = std::max(width_, pixels.width);
+    height_ += pixels.height + 1;  // a clear row keeps filtering from reaching the next page
+  }
   stale_ = true;
   return true;
 }
 
-FontPages::PlacedGlyph FontPages::Find(int bakedSize, char character) const {
+FontPages::PlacedGlyph FontPages::Find(int bakedSize, char32_t character) const {
   const auto found = pages_.find(bakedSize);
   if (found == pages_.end()) return {};
   const Page& page = found->second;

@@ -2,6 +2,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -12,8 +14,9 @@ namespace engine {
 
 // One font's glyphs at each pixel size asked for, baked by GlyphAtlas and stacked into one
 // texture with premultiplied alpha, so labels of several sizes in one batch are one draw call.
-// Sizes are never dropped: a glyph placed earlier in a frame keeps its rows. Sizes above
-// kLargestBaked are drawn scaled up from that size.
+// A size holds printable ASCII and the other characters of GlyphSet its texts have used, so the
+// stack stays small though the set holds kana and ideographs. Sizes and characters are never
+// dropped. Sizes above kLargestBaked are drawn scaled up from that size.
 class FontPages {
  public:
   static constexpr int kLargestBaked = 160;
@@ -28,19 +31,22 @@ class FontPages {
 
   // The pixel size glyphs of this size are baked at.
   static int BakedSize(float pixelSize);
-  // Bakes the size on first use; false when the font cannot be loaded (reported once).
-  bool Prepare(int bakedSize);
-  // The character at a prepared size, valid until the next Prepare of a new size.
-  PlacedGlyph Find(int bakedSize, char character) const;
+  // Bakes the size on first use, and again with the text's characters it lacks; false when the
+  // font cannot be loaded (reported once). A text it can draw already costs no allocation.
+  bool Prepare(int bakedSize, std::string_view text);
+  // The character at a prepared size, valid until the next Prepare that bakes.
+  PlacedGlyph Find(int bakedSize, char32_t character) const;
   // Rebuilt after new sizes; null before any size was prepared.
   const TexturePtr& Texture();
 
  private:
   struct Page {
     std::shared_ptr<const GlyphAtlas> atlas;
+    std::vector<char32_t> characters;
     int top = 0;  // first row in the stacked image
   };
 
+  bool Bake(int bakedSize, std::vector<char32_t> characters);
   void Stack();
 
   std::string fontPath_;

@@ -3,6 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
@@ -19,7 +21,7 @@ std::vector<std::string_view> Lines(std::string_view text) {
 
 float Width(const GlyphAtlas& atlas, std::string_view line) {
   float width = 0.0f;
-  for (char character : line) width += atlas.Find(character).width;
+  Utf8::ForEach(line, [&](char32_t character) { width += atlas.Find(character).width; });
   return width;
 }
 
@@ -45,11 +47,11 @@ MeshPtr TextMeshBuilder::Build(const GlyphAtlas& atlas, std::string_view text, f
   for (std::string_view line : lines) {
     const float width = Width(atlas, line) * lineHeight;
     float x = alignment == TextAlignment::Left ? 0.0f : alignment == TextAlignment::Center ? -0.5f * width : -width;
-    for (char character : line) {
+    Utf8::ForEach(line, [&](char32_t character) {
       const Glyph& glyph = atlas.Find(character);
       AddGlyph(*mesh, glyph, {x, top}, lineHeight);
       x += glyph.width * lineHeight;
-    }
+    });
     top -= lineHeight;
   }
   return mesh;

@@ -3,25 +3,14 @@
 #include <cmath>
 #include <string_view>
 
+#include "engine/core/Utf8.h"
+
 namespace engine {
 namespace {
 
 // Glyphs within this share of the run's length are drawn at their own size: the run was
 // measured with kerning, the glyphs are placed without it.
 constexpr float kStretchTolerance = 0.04f;
-
-// Printable ASCII as it is; any other code point is one '?'.
-template <typename Visit>
-void ForEachCharacter(std::string_view utf8, Visit visit) {
-  for (std::size_t at = 0; at < utf8.size(); ++at) {
-    const auto byte = static_cast<unsigned char>(utf8[at]);
-    if (byte < 0x80) {
-      visit(static_cast<char>(byte));
-    } else if ((byte & 0xC0) != 0x80) {
-      visit('?');
-    }
-  }
-}
 
 bool AxisAligned(glm::vec2 along, glm::vec2 down) {
   return along.y == 0.0f && along.x > 0.0f && down.x == 0.0f && down.y < 0.0f;
@@ -33,10 +22,10 @@ void UIGeometry::Build(const UIDrawList& list, UITextures& textures) {
   vertices_.clear();
   starts_.clear();
   const std::vector<UIQuad>& quads = list.Quads();
-  // Every size goes in before any glyph is placed: a new size moves the others' uvs.
+  // Every size and character goes in before any glyph is placed: baking moves the others' uvs.
   for (const UIQuad& quad : quads) {
     if (quad.kind == UIQuadKind::Glyphs && quad.fontSize > 0.0f) {
-      textures.Font(quad.texture).Prepare(FontPages::BakedSize(quad.fontSize));
+      textures.Font(quad.texture).Prepare(FontPages::BakedSize(quad.fontSize), quad.text);
     }
   }
   for (const UIQuad& quad : quads) {
@@ -64,7 +53,7 @@ void UIGeometry::AddGlyphs(const UIQuad& quad, const FontPages& pages) {
   const float length = glm::length(along);
   if (length <= 0.0f) return;
   float natural = 0.0f;
-  ForEachCharacter(quad.text, [&](char c) { natural += pages.Find(baked, c).pixels.x; });
+  Utf8::ForEach(quad.text, [&](char32_t c) { natural += pages.Find(baked, c).pixels.x; });
   if (natural <= 0.0f) return;
   float scale = length / natural;
   if (std::abs(scale - 1.0f) < kStretchTolerance) scale = 1.0f;
@@ -72,7 +61,7 @@ void UIGeometry::AddGlyphs(const UIQuad& quad, const FontPages& pages) {
   const glm::vec2 downward = glm::length(down) > 0.0f ? glm::normalize(down) : glm::vec2(right.y, -right.x);
   glm::vec2 pen = topLeft;
   if (scale == 1.0f && AxisAligned(along, down)) pen = glm::round(pen);
-  ForEachCharacter(quad.text, [&](char c) {
+  Utf8::ForEach(quad.text, [&](char32_t c) {
     const FontPages::PlacedGlyph glyph = pages.Find(baked, c);
     const glm::vec2 width = right * glyph.pixels.x * scale;
     const glm::vec2 height = downward * glyph.pixels.y * scale;

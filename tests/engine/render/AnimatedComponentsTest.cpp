@@ -75,6 +75,26 @@ TEST_F(AnimatedComponentsTest, FixedPosesHoldAndPreRollRollsOn) {
   EXPECT_EQ(animator_->CurrentStateName(), "Roll");
 }
 
+// Curled, the character shrinks about its middle; standing again it keeps wherever else the
+// game has moved it meanwhile.
+TEST_F(AnimatedComponentsTest, CurlShrinksAboutTheMiddleAndStandingUndoesOnlyThat) {
+  MakeCharacter();
+  Transform& own = animator_->GetTransform();
+  own.SetLocalPosition({1.0f, 0.0f, 3.0f});
+  own.SetLocalScale(glm::vec3(2.0f));
+  const auto middle = [&] { return own.LocalPosition() + own.LocalScale() * engine::CharacterPoses::kMiddle; };
+  const glm::vec3 standingMiddle = middle();
+  animator_->Play("Roll");
+  AdvanceFrames(1);
+  EXPECT_LT(own.LocalScale().y, 2.0f);
+  EXPECT_NEAR(glm::distance(middle(), standingMiddle), 0.0f, 1e-5f);
+  own.SetLocalPosition(own.LocalPosition() + glm::vec3(0.0f, 0.0f, 5.0f));
+  animator_->SetTrigger("new_run");
+  AdvanceFrames(1);
+  EXPECT_NEAR(own.LocalScale().y, 2.0f, 1e-5f);
+  EXPECT_NEAR(glm::distance(own.LocalPosition(), glm::vec3(1.0f, 0.0f, 8.0f)), 0.0f, 1e-5f);
+}
+
 TEST_F(AnimatedComponentsTest, DeathIsFinalAndResetTriggerCancels) {
   MakeCharacter();
   animator_->SetTrigger("fly");
@@ -88,15 +108,17 @@ TEST_F(AnimatedComponentsTest, DeathIsFinalAndResetTriggerCancels) {
   EXPECT_EQ(animator_->CurrentStateName(), "Dead");
 }
 
-TEST_F(AnimatedComponentsTest, UnknownTriggerIsIgnoredWithOneWarningPerName) {
+TEST_F(AnimatedComponentsTest, UnknownTriggerOrStateIsIgnoredWithOneWarningPerName) {
   MakeCharacter();
   engine::LogCapture log;
   for (int i = 0; i < 3; ++i) animator_->SetTrigger("dance");
   animator_->SetTrigger("jump_twice");
+  for (int i = 0; i < 2; ++i) animator_->Play("Sleep");
   AdvanceFrames(1);
   EXPECT_EQ(animator_->CurrentStateName(), "Idle");
-  EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 2);
+  EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 3);
   EXPECT_EQ(log.Count("\"dance\""), 1);
+  EXPECT_EQ(log.Count("\"Sleep\""), 1);
 }
 
 TEST_F(AnimatedComponentsTest, ParticlePlayRestartsAtTheObjectsPlace) {

@@ -35,7 +35,7 @@ TEST(TextMeshBuilderTest, LaysOutOneQuadPerCharacterAligned) {
 
 TEST(TextMeshBuilderTest, FontThatCannotBeOpenedIsNamed) {
   engine::LogCapture log;
-  EXPECT_EQ(GlyphAtlas::Load("/no/such/font.ttf", 32), nullptr);
+  EXPECT_EQ(GlyphAtlas::Load("/no/such/font.ttf", 32, {}), nullptr);
   EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 1);
   EXPECT_NE(log.Lines()[0].text.find("Font '/no/such/font.ttf' cannot be loaded"), std::string::npos);
 }

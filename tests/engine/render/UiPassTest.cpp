@@ -121,6 +121,54 @@ TEST_F(UiPassTest, LabelTextIsDrawnSharpInItsColoursInsideItsRectangle) {
   EXPECT_EQ(Count(glm::vec2(high.x + 4, low.y), high + glm::vec2(80, 0), lit), 0) << "nothing past its end";
 }
 
+// Text beyond ASCII: the minus sign is a bar, ideographs are inked through their middle, and a
+// character with no glyph is an empty box (warned once), so neither draws as the other.
+TEST_F(UiPassTest, MinusSignAndIdeographsDrawTheirGlyphsAndAMissingOneABox) {
+  const auto label = [&](const char* text, float y) {
+    auto* made = Add<engine::UILabel>("Label", {0, y}, {10, 10});
+    made->SetText(text);
+    made->SetFontSize(80);
+    return made;
+  };
+  auto* minus = label("-", 300);
+  auto* ideographs = label("OK", 0);
+  auto* boxes = label("\U0010FFFD\U0010FFFD", -300);
+  engine::LogCapture capture;
+  RenderFrame();
+  // Characters new to a size already baked, as when a screen's text changes.
+  minus->SetText("\u2212");
+  ideographs->SetText("\u786E\u5B9A");
+  RenderFrame();
+  RenderFrame();
+  const auto lit = [](const Color& c) { return Brightness(c) > 0.5f; };
+  const auto rectangle = [](const engine::UILabel* l) {
+    const glm::vec2 middle(l->GetTransform().LocalPosition());
+    return std::pair{middle - l->Size() * 0.5f, middle + l->Size() * 0.5f};
+  };
+  // Lit pixels in the middle two fifths of each of the label's two character cells.
+  const auto middles = [&](const engine::UILabel* l) {
+    const auto [low, high] = rectangle(l);
+    const glm::vec2 cell((high.x - low.x) / 2.0f, high.y - low.y);
+    int count = 0;
+    for (int i = 0; i < 2; ++i) {
+      const glm::vec2 corner(low.x + cell.x * i, low.y);
+      count += Count(corner + cell * 0.3f, corner + cell * 0.7f, lit);
+    }
+    return count;
+  };
+  const auto [minusLow, minusHigh] = rectangle(minus);
+  int rows = 0;
+  for (float y = minusLow.y; y < minusHigh.y; y += 2.0f) rows += Count({minusLow.x, y}, {minusHigh.x, y + 1.0f}, lit) > 0;
+  const auto [boxLow, boxHigh] = rectangle(boxes);
+  EXPECT_GT(rows, 0) << "the minus sign is drawn";
+  EXPECT_LT(rows, static_cast<int>(minus->Size().y / 2.0f * 0.2f)) << "as a bar, not a box";
+  EXPECT_GT(middles(ideographs), 40) << "strokes through the middle of each ideograph";
+  EXPECT_GT(Count(boxLow, boxHigh, lit), 40) << "the box is drawn";
+  EXPECT_EQ(middles(boxes), 0) << "and is hollow";
+  EXPECT_EQ(capture.Count("no glyph for U+10FFFD"), 1);
+  EXPECT_EQ(capture.Count("no glyph"), 1);
+}
+
 TEST_F(UiPassTest, ClipRectangleCutsTheQuad) {
   engine::UIDrawList list;
   engine::UIQuad quad;
