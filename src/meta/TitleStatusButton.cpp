@@ -88,6 +88,10 @@ void TitleStatusButton::SetLook(bool enabled) {
   button->SetHoverColor(look);
   button->SetPressedColor(enabled ? engine::Color{1.0f, 1.0f, 1.0f, 0.5f} : grey);
   if (engine::UISprite* sprite = _sprite.Get()) sprite->SetColor(look);
+  // The price says at a glance whether it can be paid: full white, or greyed with its coin.
+  const engine::Color price = enabled ? engine::Color::White() : kUnaffordablePrice;
+  if (CoinText) CoinText->SetColor(price);
+  if (engine::UISprite* coin = CoinIcon ? CoinIcon->GetComponent<engine::UISprite>() : nullptr) coin->SetColor(price);
 }
 
 bool TitleStatusButton::AdIconShown() const { return AdIcon && AdIcon->ActiveSelf(); }

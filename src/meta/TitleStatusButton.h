@@ -14,6 +14,7 @@ namespace game {
 class TitleStatusButton : public ButtonAssistant {
  public:
   static constexpr float kMaxLevelFontSize = 30.0f;
+  static constexpr engine::Color kUnaffordablePrice{0.6f, 0.6f, 0.6f, 1.0f};
 
   void Visit(engine::FieldVisitor& visitor) override;
   void Start() override;

@@ -121,6 +121,18 @@ void Check(Raster& r, float s, vec4 color) {
   r.Line({s * 0.42f, s * 0.76f}, {s * 0.84f, s * 0.26f}, s * 0.14f, color);
 }
 
+// A passed stage: the number stays in the middle, so the check is a small badge in the corner.
+void PassedStage(Raster& r, float s) {
+  const vec4 badge{0.30f, 0.80f, 0.35f, 1};
+  r.Circle({s / 2, s / 2}, s * 0.46f, kPink);
+  const vec2 corner{s * 0.84f, s * 0.84f};
+  r.Circle(corner, s * 0.16f, kWhite);
+  r.Circle(corner, s * 0.12f, badge);
+  const vec2 bend = corner + vec2(-s * 0.02f, s * 0.05f);
+  r.Line(corner + vec2(-s * 0.07f, 0), bend, s * 0.04f, kWhite);
+  r.Line(bend, corner + vec2(s * 0.07f, -s * 0.06f), s * 0.04f, kWhite);
+}
+
 }  // namespace
 
 std::vector<SpriteRecipe> AllSprites() {
@@ -190,10 +202,7 @@ std::vector<SpriteRecipe> AllSprites() {
       }),
       Icon("icon_pageon", 32, [](Raster& r, float s) { r.Circle({s / 2, s / 2}, s * 0.42f, kWhite); }),
       Icon("icon_pageoff", 32, [](Raster& r, float s) { r.Circle({s / 2, s / 2}, s * 0.42f, vec4(1, 1, 1, 0.35f)); }),
-      Icon("icon_stage_on", 64, [](Raster& r, float s) {
-        r.Circle({s / 2, s / 2}, s * 0.46f, kPink);
-        Check(r, s, kWhite);
-      }),
+      Icon("icon_stage_on", 64, PassedStage),
       Icon("icon_stage_off", 64, [](Raster& r, float s) {
         r.Circle({s / 2, s / 2}, s * 0.46f, kWhite);
         r.Ring({s / 2, s / 2}, s * 0.4f, s * 0.06f, vec4(0.85f, 0.87f, 0.92f, 1));

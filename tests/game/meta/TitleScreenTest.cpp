@@ -72,6 +72,19 @@ TEST_F(TitleScreenTest, LevelTextsPricesAndTheMaximum) {
   EXPECT_FALSE(LooksEnabled("Title/Status/Item"));
 }
 
+TEST_F(TitleScreenTest, EveryPurchaseBurstsOnceAndFadesAway) {
+  UserData::SetCoins(100);
+  OpenScreens();
+  const auto* burst = On<engine::UISprite>("Title/Status/Goal/Burst");
+  for (int purchase = 1; purchase <= 2; ++purchase) {
+    TapOn("Title/Status/Goal");
+    Advance(0.2);
+    EXPECT_TRUE(burst->Visible()) << "purchase " << purchase;
+    Advance(1.0);
+    EXPECT_FALSE(burst->Visible()) << "purchase " << purchase << ": the burst stays on the button";
+  }
+}
+
 TEST_F(TitleScreenTest, AFreeUpgradeByVideoCostsNothingAndComesOncePerVisit) {
   UserData::SetPlayCount(1);
   Channel().answer = Answer::Fail;
