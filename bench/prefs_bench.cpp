@@ -20,7 +20,7 @@ void BM_SetIntWriteThrough(benchmark::State& state) {
   const auto keys = Keys();
   int counter = 0;
   for (auto _ : state) {
-    store.Set(keys[static_cast<std::size_t>(counter % kKeys)], counter);
+    benchmark::DoNotOptimize(store.Apply({false, {{keys[static_cast<std::size_t>(counter % kKeys)], counter}}}));
     ++counter;
   }
   state.SetItemsProcessed(state.iterations());
@@ -31,7 +31,7 @@ void BM_GetInt(benchmark::State& state) {
   testing_support::TempDir folder;
   engine::SqlitePrefsBackend store(folder / engine::SqlitePrefsBackend::kFileName);
   const auto keys = Keys();
-  for (int i = 0; i < kKeys; ++i) store.Set(keys[static_cast<std::size_t>(i)], i);
+  for (int i = 0; i < kKeys; ++i) store.Apply({false, {{keys[static_cast<std::size_t>(i)], i}}});
   int counter = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(store.Get(keys[static_cast<std::size_t>(counter % kKeys)]));

@@ -99,9 +99,14 @@ std::string ParseStage(CommandLine& line, const Values& values) {
 constexpr const char* kScriptHelp =
     "\n--script lines, in file order (t: game seconds; x, y: screen pixels, origin bottom-left):\n"
     "  {\"t\": 1.5, \"down\": [x, y]}   {\"t\": 1.6, \"move\": [x, y]}   {\"t\": 1.7, \"up\": [x, y]}\n"
-    "  {\"t\": 2.0, \"tap_widget\": \"Canvas/Panel/Button\"}  press the widget's centre, release next frame\n"
-    "  {\"tap_widget\": \"Canvas/Panel/Button\"}  wait up to 60 s of game time for it to be visible, then tap\n"
+    "  {\"t\": 2.0, \"tap_widget\": \"Screens/Title/PlayArea\"}  press the widget's centre, release next frame\n"
+    "  {\"tap_widget\": \"Screens/Result/Group/GetCoin\"}  wait up to 60 s of game time for it to be visible, then tap\n"
     "  A bad line is an error with its line number (status 2); a widget that never comes fails the run (status 1).\n";
+
+constexpr const char* kTraceHelp =
+    "\n--trace lines, one per frame while a run is played (state Playing or Ending):\n"
+    "  {\"frame\": 312, \"t\": 5.200, \"state\": \"Playing\", \"pos\": [x, y, z], \"size\": 2.5, \"screen\": [sx, sy]}\n"
+    "  pos is the ball in the world, size its scale, screen its pixels (origin bottom-left, as --script).\n";
 
 constexpr const char* kUiTreeHelp =
     "\nui tree prints one line per widget, tab-separated:\n"
@@ -125,7 +130,7 @@ const std::map<std::string, Option>& Options() {
       {"--seconds", {"S", "stop after S seconds of the frame clock (60 frames a second)", ParsePositiveSeconds}},
       {"--frames", {"N", "stop after N frames", ParseFrames}},
       {"--screen", {"WxH", "screen size in pixels (default 540x960)", ParseScreen}},
-      {"--log", {"FILE", "write the console lines to FILE instead of stdout",
+      {"--log", {"FILE", "write the console lines to FILE instead of stderr",
                  [](CommandLine& l, const Values& v) { l.logFile = v[0]; return std::string(); }}},
       {"--audio-out", {"FILE.wav", "capture the game's sound, locked to game time, into a WAV file (in every mode)",
                        [](CommandLine& l, const Values& v) { l.audioOut = v[0]; return std::string(); }}},
@@ -144,6 +149,8 @@ const std::map<std::string, Option>& Options() {
 
       {"--script", {"FILE", "scripted pointer input, JSON lines (below); alone, the run ends 1 s after it",
                     [](CommandLine& l, const Values& v) { l.script = v[0]; return std::string(); }}},
+      {"--trace", {"FILE.jsonl", "one JSON line per frame of a run: frame, t, state, pos, size, screen (below)",
+                   [](CommandLine& l, const Values& v) { l.trace = v[0]; return std::string(); }}},
       {"--ads", {"success|fail|nofill", "how the simulated adverts answer (default success)", ParseAds}},
   };
   return options;
@@ -193,7 +200,7 @@ std::string HelpText() {
     left.resize(std::max<std::size_t>(left.size() + 1, 28), ' ');
     text += left + option.help + "\n";
   }
-  return text + kScriptHelp + kUiTreeHelp;
+  return text + kScriptHelp + kTraceHelp + kUiTreeHelp;
 }
 
 }  // namespace app

@@ -34,6 +34,7 @@ struct CommandLine {
   bool stats = false;
   std::string audioOut;  // empty: no capture
   std::string script;  // empty: no scripted input
+  std::string trace;   // empty: no trace of the run
   std::optional<game::SimulatedAdOutcome> ads;  // empty: the simulation's default
   bool autoplay = false;     // the bot steers and the program quits once the result screen opens
   std::optional<int> stage;  // build this stage once instead of the profile's

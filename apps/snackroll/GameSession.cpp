@@ -12,6 +12,8 @@
 #include "engine/scene/SceneManager.h"
 #include "sdk/channels/ost/standin/AdSimulation.h"
 #include "snackroll/AudioSetup.h"
+#include "snackroll/OutputFolders.h"
+#include "snackroll/RunTrace.h"
 #include "snackroll/StopSignal.h"
 
 namespace app {
@@ -27,6 +29,7 @@ GameSession::OpenResult Refuse(const std::string& message, int status = 2) {
 }  // namespace
 
 GameSession::OpenResult GameSession::Open(const CommandLine& line) {
+  if (const std::string missing = MissingOutputFolder(line); !missing.empty()) return Refuse(missing);
   if (!line.logFile.empty() && !engine::Log::ToFile(line.logFile)) {
     return Refuse("cannot write the log file " + line.logFile);
   }
@@ -36,6 +39,8 @@ GameSession::OpenResult GameSession::Open(const CommandLine& line) {
   std::string error;
   std::unique_ptr<DataSession> data = DataSession::Open(line.dataDir, error);
   if (!data) return Refuse(error);
+  std::unique_ptr<RunTrace> trace;
+  if (!line.trace.empty() && !(trace = RunTrace::Open(line.trace, error))) return Refuse(error);
 
   // Before boot: the sound output cannot change once sources hold voices.
   if (const std::string audioError = ConfigureAudio(line); !audioError.empty()) return Refuse(audioError);
@@ -43,7 +48,7 @@ GameSession::OpenResult GameSession::Open(const CommandLine& line) {
   engine::Random::Seed(line.seed.value_or(kDefaultSeed));
   StopSignal::Install();
   game::MainManager::RegisterCreateSelf();
-  std::unique_ptr<GameSession> session(new GameSession(std::move(display.session), std::move(data)));
+  std::unique_ptr<GameSession> session(new GameSession(std::move(display.session), std::move(data), std::move(trace)));
   engine::Application::Boot(session->display_->MakeClock(), true);
   if (!engine::SceneManager::GetActiveScene().IsValid()) {
     return Refuse("the start-up scene could not be loaded (see the log)");
@@ -53,7 +58,16 @@ GameSession::OpenResult GameSession::Open(const CommandLine& line) {
   return {std::move(session), 0};
 }
 
-GameSession::~GameSession() { engine::Application::Shutdown(); }
+GameSession::GameSession(std::unique_ptr<DisplaySession> display, std::unique_ptr<DataSession> data,
+                         std::unique_ptr<RunTrace> trace)
+    : display_(std::move(display)), data_(std::move(data)), trace_(std::move(trace)) {
+  if (trace_) engine::Application::AddSystem(*trace_);
+}
+
+GameSession::~GameSession() {
+  if (trace_) engine::Application::RemoveSystem(*trace_);
+  engine::Application::Shutdown();
+}
 
 int GameSession::Finish() {
   engine::Application::Quit();

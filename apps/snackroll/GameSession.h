@@ -5,12 +5,13 @@
 #include "snackroll/CommandLine.h"
 #include "snackroll/DataSession.h"
 #include "snackroll/DisplaySession.h"
+#include "snackroll/RunTrace.h"
 
 namespace app {
 
-// The game booted as the program plays it: the display (first, so it starts each frame's input
-// before any other system runs), the data folder, the sound output, the advert outcome, the seed
-// and the start-up scene. Shuts the engine down when it goes.
+// The game booted as the program plays it: the output folders checked, the display (first, so it
+// starts each frame's input before any other system runs), the data folder, the run trace, the
+// sound output, the advert outcome, the seed and the start-up scene. Shuts the engine down when it goes.
 class GameSession {
  public:
   struct OpenResult {
@@ -29,11 +30,12 @@ class GameSession {
   int Finish();
 
  private:
-  GameSession(std::unique_ptr<DisplaySession> display, std::unique_ptr<DataSession> data)
-      : display_(std::move(display)), data_(std::move(data)) {}
+  GameSession(std::unique_ptr<DisplaySession> display, std::unique_ptr<DataSession> data,
+              std::unique_ptr<RunTrace> trace);
 
   std::unique_ptr<DisplaySession> display_;
   std::unique_ptr<DataSession> data_;
+  std::unique_ptr<RunTrace> trace_;  // --trace; registered after the display
   std::string failedScene_;
 };
 

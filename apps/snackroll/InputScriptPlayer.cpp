@@ -1,5 +1,6 @@
 #include "snackroll/InputScriptPlayer.h"
 
+#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
@@ -51,7 +52,9 @@ bool InputScriptPlayer::Perform(const ScriptLine& line, double now) {
 
 bool InputScriptPlayer::TapWidget(const ScriptLine& line, double now) {
   const engine::UIWidget* widget = WidgetPath::Find(line.widgetPath);
-  const bool ready = widget != nullptr && (line.time || widget->Visible());
+  // Under a full-screen advert (the application paused) no widget of the game is visible.
+  const bool visible = widget != nullptr && widget->Visible() && !engine::Application::IsPaused();
+  const bool ready = widget != nullptr && (line.time || visible);
   const std::optional<engine::UIRect> rect = ready ? engine::UISystem::ScreenRectOf(*widget) : std::nullopt;
   if (!rect) {
     if (!waitingSince_) waitingSince_ = now;

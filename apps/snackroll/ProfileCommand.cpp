@@ -12,6 +12,8 @@
 namespace app {
 namespace {
 
+constexpr int kWriteFailed = 1;
+
 int Usage(const std::string& message) {
   std::fprintf(stderr, "snackroll: %s\n", message.c_str());
   return 2;
@@ -20,6 +22,10 @@ int Usage(const std::string& message) {
 void Print(const nlohmann::json& json) {
   std::printf("%s\n", json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
+
+// The same save the game makes when it quits, so cached properties persist too. The store has
+// logged why a save failed; the status tells a calling script.
+int Save() { return game::UserData::Save() ? 0 : kWriteFailed; }
 
 int ShowProfile() {
   Print(game::UserDataProperties::Show());
@@ -32,15 +38,12 @@ int SetProperty(const std::string& name, const std::string& value) {
   } catch (const std::invalid_argument& error) {
     return Usage(error.what());
   }
-  // The same save the game makes when it quits, so cached properties persist too.
-  game::UserData::Save();
-  return 0;
+  return Save();
 }
 
 int ResetProfile() {
   game::UserData::ResetProfile();
-  game::UserData::Save();
-  return 0;
+  return Save();
 }
 
 nlohmann::json ToJson(const engine::PrefValue& value) {

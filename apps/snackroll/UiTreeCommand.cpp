@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "engine/core/Application.h"
-#include "engine/core/Log.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -79,8 +78,6 @@ int RunUiTreeCommand(const CommandLine& line) {
   if (line.words.size() != 2 || line.words[1] != "tree") return Fail("usage: snackroll ui tree [--screen WxH]", 2);
   CommandLine headless = line;
   headless.display = DisplayMode::Headless;
-  // Standard output carries the listing; the game's own lines go elsewhere.
-  if (headless.logFile.empty()) engine::Log::ToStderr();
   GameSession::OpenResult opened = GameSession::Open(headless);
   if (!opened.session) return opened.exitStatus;
   if (!ReachGameScene()) {

@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Log.h"
 #include "snackroll/CommandLine.h"
 #include "snackroll/DataSession.h"
 #include "snackroll/GameRun.h"
@@ -18,7 +17,6 @@ int Fail(const std::string& message) {
 }
 
 int RunWithData(const app::CommandLine& line) {
-  engine::Log::ToStderr();
   std::string error;
   auto session = app::DataSession::Open(line.dataDir, error);
   if (!session) return Fail(error);

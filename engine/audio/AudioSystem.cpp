@@ -43,6 +43,7 @@ bool AudioSystem::Configure(const AudioSettings& settings) {
   FinishCapture();
   // OpenAL has one current context: the old device goes before the new one opens.
   device_.reset();
+  heldByPause_.clear();
   device_ = std::make_unique<AudioDevice>(settings);
   return true;
 }
@@ -78,6 +79,20 @@ void AudioSystem::ReleaseVoice(VoiceId voice) {
 
 void AudioSystem::OnFrameEnd() {
   if (device_) device_->Update(Time::UnscaledDeltaTime());
+}
+
+void AudioSystem::OnApplicationPause(bool paused) {
+  if (!device_) return;
+  if (!paused) {
+    for (const VoiceId voice : heldByPause_) device_->UnPause(voice);
+    heldByPause_.clear();
+    return;
+  }
+  for (VoiceId voice = 0; voice < device_->VoiceCapacity(); ++voice) {
+    if (!device_->IsPlaying(voice)) continue;
+    device_->Pause(voice);
+    heldByPause_.push_back(voice);
+  }
 }
 
 void AudioSystem::OnApplicationQuit() { FinishCapture(); }

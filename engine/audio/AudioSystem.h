@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/audio/AudioDevice.h"
 #include "engine/audio/WavWriter.h"
@@ -10,7 +11,8 @@ namespace engine {
 
 // Owns the process's one AudioDevice and moves it on once a frame by the frame's unscaled time,
 // so a capture stays locked to the frame clock whatever the time scale. The output is chosen once,
-// before the first source takes a voice: the sound card unless told otherwise.
+// before the first source takes a voice: the sound card unless told otherwise. While the
+// application is paused every playing voice is held where it is, and only those play on after.
 class AudioSystem final : public EngineSystem {
  public:
   static AudioSystem& Get();
@@ -37,6 +39,7 @@ class AudioSystem final : public EngineSystem {
   static AudioSettings LoopbackSettings();
 
   void OnFrameEnd() override;
+  void OnApplicationPause(bool paused) override;
   void OnApplicationQuit() override;
 
  private:
@@ -47,6 +50,7 @@ class AudioSystem final : public EngineSystem {
 
   std::unique_ptr<AudioDevice> device_;
   std::unique_ptr<WavWriter> capture_;
+  std::vector<VoiceId> heldByPause_;
   bool captureWritten_ = true;
 };
 

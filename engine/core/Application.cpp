@@ -10,6 +10,7 @@
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/SteppingClock.h"
 #include "engine/core/TimeState.h"
+#include "engine/platform/WebRequest.h"
 #include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
@@ -25,6 +26,7 @@ struct LoopState {
   std::vector<EngineSystem*> systems;
   bool quitRequested = false;
   bool quitSent = false;
+  int pauses = 0;
 };
 
 LoopState& Loop() {
@@ -71,6 +73,7 @@ void Application::Boot(std::unique_ptr<Clock> clock, bool loadStartScene) {
   Loop().clock = clock ? std::move(clock) : std::make_unique<SteppingClock>();
   Loop().quitRequested = false;
   Loop().quitSent = false;
+  Loop().pauses = 0;
   RuntimeInitialize::RunAll();
   if (loadStartScene) SceneManager::LoadSceneNow(0);
 }
@@ -78,28 +81,36 @@ void Application::Boot(std::unique_ptr<Clock> clock, bool loadStartScene) {
 void Application::RunFrame() {
   Time::State& time = Time::Current();
   const double delta = Loop().clock->NextFrame(time.targetFrameRate);
+  const double scaledDelta = IsPaused() ? 0.0 : delta * time.timeScale;
   ++time.frameCount;
   time.unscaledDeltaTime = static_cast<float>(delta);
-  time.deltaTime = static_cast<float>(delta * time.timeScale);
-  time.gameTime += delta * time.timeScale;
+  time.deltaTime = static_cast<float>(scaledDelta);
+  time.gameTime += scaledDelta;
   time.unscaledTime += delta;
   time.realtimeSinceStartup = Loop().clock->SinceStartup();
 
+  // Each step asks again: a tap in the input step may open an advert that pauses the rest.
   ForEachSystem([](EngineSystem& system) { system.OnFrameStart(); });
+  if (!IsPaused()) GameSteps();
+  ForEachSystem([](EngineSystem& system) { system.OnRender(); });
+  if (!IsPaused()) World::Get().ForEachLive([](Component& component) { component.OnGUI(); });
+  ForEachSystem([](EngineSystem& system) { system.OnAfterGUI(); });
+  // Transfers and their deadlines go on under an advert, as a phone's network does.
+  WebRequests::Pump();
+  if (!IsPaused()) MainThreadQueue::Pump();
+  ForEachSystem([](EngineSystem& system) { system.OnFrameEnd(); });
+  World::Get().FlushDestroyQueue();
+  if (!IsPaused()) SceneManager::ApplyPendingLoad();
+  World::Get().Compact();
+  if (Loop().quitRequested) SendQuit();
+}
+
+void Application::GameSteps() {
   FixedSteps();
   ForEachStartedComponent([](Component& component) { component.Update(); });
   RoutineScheduler::ResumeFrameWaits();
   ForEachSystem([](EngineSystem& system) { system.OnAfterUpdate(); });
   ForEachStartedComponent([](Component& component) { component.LateUpdate(); });
-  ForEachSystem([](EngineSystem& system) { system.OnRender(); });
-  World::Get().ForEachLive([](Component& component) { component.OnGUI(); });
-  ForEachSystem([](EngineSystem& system) { system.OnAfterGUI(); });
-  MainThreadQueue::Pump();
-  ForEachSystem([](EngineSystem& system) { system.OnFrameEnd(); });
-  World::Get().FlushDestroyQueue();
-  SceneManager::ApplyPendingLoad();
-  World::Get().Compact();
-  if (Loop().quitRequested) SendQuit();
 }
 
 void Application::FixedSteps() {
@@ -146,9 +157,15 @@ void Application::SendQuit() {
 }
 
 void Application::Pause(bool paused) {
+  int& pauses = Loop().pauses;
+  if (!paused && pauses == 0) return;
+  pauses += paused ? 1 : -1;
+  if (pauses != (paused ? 1 : 0)) return;
   World::Get().ForEachLive([&](Component& component) { component.OnApplicationPause(paused); });
   ForEachSystem([&](EngineSystem& system) { system.OnApplicationPause(paused); });
 }
+
+bool Application::IsPaused() { return Loop().pauses > 0; }
 
 void Application::Focus(bool focused) {
   World::Get().ForEachLive([&](Component& component) { component.OnApplicationFocus(focused); });

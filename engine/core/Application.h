@@ -14,9 +14,10 @@ namespace engine {
 //     systems' OnFixedStep (physics) and OnAfterFixedStep (contacts), fixed-step routine waits
 //   Update, routines, systems' OnAfterUpdate (tweens), LateUpdate
 //   systems' OnRender, OnGUI, systems' OnAfterGUI
-//   MainThreadQueue::Pump(), systems' OnFrameEnd
+//   WebRequests::Pump() (completions and time-outs), MainThreadQueue::Pump(), systems' OnFrameEnd
 //   deferred destroys, then a requested scene load
-// Components' Start runs once before their first FixedUpdate or Update.
+// Components' Start runs once before their first FixedUpdate or Update. A paused frame runs only
+// the systems' hooks outside the fixed steps and the deferred destroys (see Pause).
 class Application {
  public:
   // Resets time, takes the clock, runs the runtime-initialize work, and (when asked) loads the
@@ -32,13 +33,22 @@ class Application {
   static void Quit();
   static bool QuitRequested();
   static bool HasQuit();
+  // The application leaves the foreground (its window minimised, a full-screen advert over it) or
+  // comes back, as on a phone. Pauses nest: OnApplicationPause(true) goes out at the first and
+  // (false) when the last is undone; an unmatched Pause(false) is ignored. While paused, game time
+  // stands still (the time scale is kept for the return) and nothing of the game runs: no fixed
+  // steps (physics), Update, routines, UI tweens, LateUpdate, OnGUI, main-thread queue or scene
+  // load. The systems still take input, render and end the frame, so whatever covers the game
+  // runs as a system.
   static void Pause(bool paused);
+  static bool IsPaused();
   static void Focus(bool focused);
 
   static void AddSystem(EngineSystem& system);
   static void RemoveSystem(EngineSystem& system);
 
  private:
+  static void GameSteps();
   static void FixedSteps();
   static void SendQuit();
 };

@@ -31,7 +31,8 @@ LogSinks& LogSinks::Instance() {
 
 spdlog::logger& LogSinks::Logger() {
   std::call_once(created_, [this] {
-    auto console = std::make_shared<spdlog::sinks::stdout_sink_mt>();
+    // Standard output is kept for the programs' own answers.
+    auto console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
     logger_ = std::make_shared<spdlog::logger>("snackroll", console);
     logger_->set_pattern("[%l] %v");
     logger_->set_level(spdlog::level::debug);
@@ -49,16 +50,13 @@ namespace {
 void ReplaceConsole(spdlog::sink_ptr replacement) {
   auto& sinks = LogSinks::Instance().Logger().sinks();
   std::erase_if(sinks, [](const spdlog::sink_ptr& sink) {
-    return std::dynamic_pointer_cast<spdlog::sinks::stdout_sink_mt>(sink) != nullptr ||
-           std::dynamic_pointer_cast<spdlog::sinks::stderr_sink_mt>(sink) != nullptr;
+    return std::dynamic_pointer_cast<spdlog::sinks::stderr_sink_mt>(sink) != nullptr;
   });
   replacement->set_pattern("[%l] %v");
   sinks.push_back(std::move(replacement));
 }
 
 }  // namespace
-
-void Log::ToStderr() { ReplaceConsole(std::make_shared<spdlog::sinks::stderr_sink_mt>()); }
 
 bool Log::ToFile(const std::string& path) {
   try {

@@ -32,11 +32,9 @@ class Log {
     Write(LogLevel::Error, fmt::format(format, std::forward<Args>(args)...));
   }
 
-  // Sends the lines to a file instead of stdout. Returns false (and keeps stdout) when the file
-  // cannot be opened.
+  // The lines go to stderr, or to a file instead from this call on. Returns false (and keeps
+  // stderr) when the file cannot be opened.
   static bool ToFile(const std::string& path);
-  // Keeps stdout for a command's own output.
-  static void ToStderr();
   static void SetMinimumLevel(LogLevel level);
 };
 

@@ -8,11 +8,17 @@ std::optional<PrefValue> MemoryPrefsBackend::Get(const std::string& key) const {
   return found->second;
 }
 
-void MemoryPrefsBackend::Set(const std::string& key, const PrefValue& value) { values_[key] = value; }
-
-void MemoryPrefsBackend::Delete(const std::string& key) { values_.erase(key); }
-
-void MemoryPrefsBackend::DeleteAll() { values_.clear(); }
+PrefsFailure MemoryPrefsBackend::Apply(const PrefBatch& batch) {
+  if (batch.deleteAll) values_.clear();
+  for (const PrefChange& change : batch.changes) {
+    if (change.value) {
+      values_[change.key] = *change.value;
+    } else {
+      values_.erase(change.key);
+    }
+  }
+  return std::nullopt;
+}
 
 std::vector<PrefEntry> MemoryPrefsBackend::All() const {
   std::vector<PrefEntry> entries;

@@ -8,10 +8,8 @@ namespace engine {
 class MemoryPrefsBackend final : public PrefsBackend {
  public:
   std::optional<PrefValue> Get(const std::string& key) const override;
-  void Set(const std::string& key, const PrefValue& value) override;
-  void Delete(const std::string& key) override;
-  void DeleteAll() override;
-  void Flush() override {}
+  PrefsFailure Apply(const PrefBatch& batch) override;
+  PrefsFailure Flush() override { return std::nullopt; }
   std::vector<PrefEntry> All() const override;
 
  private:

@@ -8,6 +8,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include <fmt/format.h>
+
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -16,6 +18,7 @@ namespace {
 // Marks a file as our store ("SnRl"), so a database of another program is never taken for one.
 constexpr int kApplicationId = 0x536e526c;
 constexpr const char* kColumns = "key,value";
+constexpr int kBusyMilliseconds = 1000;
 
 struct CloseDatabase {
   void operator()(sqlite3* database) const { sqlite3_close_v2(database); }
@@ -68,6 +71,9 @@ Database OpenFile(const std::filesystem::path& file) {
     throw std::runtime_error(raw ? sqlite3_errmsg(raw) : sqlite3_errstr(code));
   }
   sqlite3_extended_result_codes(raw, 1);
+  // Another process briefly holding the write lock (a backup, an inspecting tool) is waited
+  // for rather than failing the save at once.
+  sqlite3_busy_timeout(raw, kBusyMilliseconds);
   return database;
 }
 
@@ -210,15 +216,48 @@ struct SqlitePrefsBackend::Store {
         removeAll(Prepare(database.get(), "DELETE FROM prefs")),
         all(Prepare(database.get(), "SELECT key, value FROM prefs ORDER BY key")) {}
 
-  // Runs a statement that returns no rows; a failure is logged, never passed off as success.
-  void Run(sqlite3_stmt* statement, std::string_view what) const {
+  // Runs a statement that returns no rows; false (with the reason in `failure`) when it fails.
+  bool Run(sqlite3_stmt* statement, PrefsFailure& failure) const {
     const int code = sqlite3_step(statement);
-    if (code != SQLITE_DONE) LogFailure(what, code);
+    if (code == SQLITE_DONE) return true;
+    failure = Reason(code);
+    return false;
+  }
+
+  bool Change(const PrefChange& change, PrefsFailure& failure) const {
+    StatementUse statement(change.value ? set.get() : remove.get());
+    BindText(statement.get(), 1, change.key);
+    if (change.value) BindValue(statement.get(), 2, *change.value);
+    return Run(statement.get(), failure);
+  }
+
+  bool ApplyChanges(const PrefBatch& batch, PrefsFailure& failure) const {
+    if (batch.deleteAll) {
+      StatementUse statement(removeAll.get());
+      if (!Run(statement.get(), failure)) return false;
+    }
+    for (const PrefChange& change : batch.changes) {
+      if (!Change(change, failure)) return false;
+    }
+    return true;
+  }
+
+  bool Execute(const char* sql, PrefsFailure& failure) const {
+    const int code = sqlite3_exec(database.get(), sql, nullptr, nullptr, nullptr);
+    if (code == SQLITE_OK) return true;
+    failure = Reason(code);
+    return false;
+  }
+
+  std::string Reason(int code) const {
+    const std::string message = sqlite3_errmsg(database.get());
+    const std::string meaning = sqlite3_errstr(code);
+    if (message == meaning) return fmt::format("{}: {}", file.string(), message);
+    return fmt::format("{}: {} ({})", file.string(), message, meaning);
   }
 
   void LogFailure(std::string_view what, int code) const {
-    Log::Error("Preference store {} failed to {}: {} ({})", file.string(), what, sqlite3_errmsg(database.get()),
-               sqlite3_errstr(code));
+    Log::Error("Preference store failed to {}: {}", what, Reason(code));
   }
 
   std::filesystem::path file;
@@ -247,28 +286,21 @@ std::optional<PrefValue> SqlitePrefsBackend::Get(const std::string& key) const {
   return std::nullopt;
 }
 
-void SqlitePrefsBackend::Set(const std::string& key, const PrefValue& value) {
-  StatementUse statement(store_->set.get());
-  BindText(statement.get(), 1, key);
-  BindValue(statement.get(), 2, value);
-  store_->Run(statement.get(), "save \"" + key + "\"");
+PrefsFailure SqlitePrefsBackend::Apply(const PrefBatch& batch) {
+  PrefsFailure failure;
+  // IMMEDIATE takes the write lock first, so waiting for another writer happens in one place.
+  if (!store_->Execute("BEGIN IMMEDIATE", failure)) return failure;
+  if (store_->ApplyChanges(batch, failure) && store_->Execute("COMMIT", failure)) return std::nullopt;
+  PrefsFailure ignored;
+  store_->Execute("ROLLBACK", ignored);  // a failed COMMIT may have rolled back already
+  return failure;
 }
 
-void SqlitePrefsBackend::Delete(const std::string& key) {
-  StatementUse statement(store_->remove.get());
-  BindText(statement.get(), 1, key);
-  store_->Run(statement.get(), "delete \"" + key + "\"");
-}
-
-void SqlitePrefsBackend::DeleteAll() {
-  StatementUse statement(store_->removeAll.get());
-  store_->Run(statement.get(), "delete every key");
-}
-
-void SqlitePrefsBackend::Flush() {
+PrefsFailure SqlitePrefsBackend::Flush() {
   const int code =
       sqlite3_wal_checkpoint_v2(store_->database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-  if (code != SQLITE_OK) store_->LogFailure("checkpoint", code);
+  if (code != SQLITE_OK) return store_->Reason(code);
+  return std::nullopt;
 }
 
 std::vector<PrefEntry> SqlitePrefsBackend::All() const {

@@ -6,9 +6,10 @@
 
 namespace engine {
 
-// The preference store of the game: one SQLite file in the data folder. Each Set is its own
-// committed transaction in WAL mode, so a value is durable against a process crash as soon as
-// the call returns. Used from the main thread only.
+// The preference store of the game: one SQLite file in the data folder. Each batch is one
+// committed transaction in WAL mode, so its values are durable against a process crash as soon
+// as Apply returns. A write lock held by another process is waited for up to a second. Used
+// from the main thread only.
 class SqlitePrefsBackend final : public PrefsBackend {
  public:
   static constexpr const char* kFileName = "prefs.sqlite";
@@ -22,11 +23,9 @@ class SqlitePrefsBackend final : public PrefsBackend {
   SqlitePrefsBackend& operator=(const SqlitePrefsBackend&) = delete;
 
   std::optional<PrefValue> Get(const std::string& key) const override;
-  void Set(const std::string& key, const PrefValue& value) override;
-  void Delete(const std::string& key) override;
-  void DeleteAll() override;
+  PrefsFailure Apply(const PrefBatch& batch) override;
   // Checkpoints the write-ahead log into the main file.
-  void Flush() override;
+  PrefsFailure Flush() override;
   std::vector<PrefEntry> All() const override;
 
  private:

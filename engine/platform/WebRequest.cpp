@@ -3,29 +3,45 @@
 #include <curl/curl.h>
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <cctype>
 #include <map>
 #include <memory>
+#include <optional>
 #include <utility>
+#include <variant>
 #include <vector>
+
+#include "engine/platform/WebRequestRedirect.h"
 
 namespace engine {
 namespace {
 
-constexpr long kMaxRedirects = 10;
+constexpr int kMaxRedirects = 10;
+constexpr std::string_view kContentType = "Content-Type";
+
+using SteadyClock = std::chrono::steady_clock;
 
 struct Transfer {
   WebRequestId id = 0;
+  WebRequest request;  // the hop being sent: a redirect replaces it
+  SteadyClock::time_point deadline;
+  std::chrono::milliseconds timeout{0};
+  int redirects = 0;
   CURL* easy = nullptr;
   curl_slist* headerList = nullptr;
-  std::string requestBody;
   WebCompletion completion;
   WebResponse response;
   bool bodyTooLarge = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
-  ~Transfer() {
+  ~Transfer() { Release(); }
+
+  void Release() {
     if (easy != nullptr) curl_easy_cleanup(easy);
     if (headerList != nullptr) curl_slist_free_all(headerList);
+    easy = nullptr;
+    headerList = nullptr;
   }
 };
 
@@ -51,7 +67,7 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto& headers = static_cast<Transfer*>(user)->response.headers;
   const size_t bytes = size * count;
   const std::string_view line(data, bytes);
-  // A new status line starts the headers of a redirect target or of the answer after "100 Continue".
+  // A new status line starts the headers of the answer after "100 Continue".
   if (line.starts_with("HTTP/")) {
     headers.clear();
     return bytes;
@@ -63,6 +79,35 @@ size_t OnHeader(char* data, size_t size, size_t count, void* user) {
   auto [entry, inserted] = headers.try_emplace(name, value);
   if (!inserted) entry->second += ", " + value;
   return bytes;
+}
+
+std::string Lower(std::string text) {
+  std::ranges::transform(text, text.begin(), [](unsigned char letter) { return std::tolower(letter); });
+  return text;
+}
+
+std::optional<std::string> UrlPart(CURLU* url, CURLUPart part, unsigned int flags = 0) {
+  char* text = nullptr;
+  if (curl_url_get(url, part, &text, flags) != CURLUE_OK) return std::nullopt;
+  std::string copy(text);
+  curl_free(text);
+  return copy;
+}
+
+std::optional<UrlOrigin> OriginOf(const std::string& address) {
+  const std::unique_ptr<CURLU, decltype(&curl_url_cleanup)> url(curl_url(), &curl_url_cleanup);
+  if (!url || curl_url_set(url.get(), CURLUPART_URL, address.c_str(), 0) != CURLUE_OK) return std::nullopt;
+  const auto scheme = UrlPart(url.get(), CURLUPART_SCHEME);
+  const auto host = UrlPart(url.get(), CURLUPART_HOST);
+  const auto port = UrlPart(url.get(), CURLUPART_PORT, CURLU_DEFAULT_PORT);
+  if (!scheme || !host || !port) return std::nullopt;
+  return UrlOrigin{Lower(*scheme), Lower(*host), *port};
+}
+
+std::string RedirectTarget(CURL* easy) {
+  char* location = nullptr;
+  curl_easy_getinfo(easy, CURLINFO_REDIRECT_URL, &location);
+  return location != nullptr ? std::string(location) : std::string();
 }
 
 class Multi {
@@ -81,10 +126,12 @@ class Multi {
     auto transfer = std::make_unique<Transfer>();
     transfer->id = ++lastId_;
     transfer->completion = std::move(completion);
-    transfer->requestBody = std::move(request.body);
+    transfer->timeout = request.timeout.count() > 0 ? request.timeout : WebRequests::kDefaultTimeout;
+    transfer->deadline = SteadyClock::now() + transfer->timeout;
+    transfer->request = std::move(request);
     const WebRequestId id = transfer->id;
-    if (!Configure(*transfer, request) || curl_multi_add_handle(handle_, transfer->easy) != CURLM_OK) {
-      transfer->response.error = fmt::format("cannot start the request to {}", request.url);
+    if (!Start(*transfer)) {
+      transfer->response.error = fmt::format("cannot start the request to {}", transfer->request.url);
       failedAtStart_.push_back(std::move(transfer));
       return id;
     }
@@ -107,6 +154,7 @@ class Multi {
       int running = 0;
       curl_multi_perform(handle_, &running);
       CollectFinished(finished);
+      ExpireOverdue(finished);
     }
     // Completions run after the bookkeeping, so they may send or cancel requests freely.
     for (auto& transfer : finished) {
@@ -117,25 +165,42 @@ class Multi {
   std::size_t InFlight() const { return transfers_.size() + failedAtStart_.size(); }
 
  private:
-  static bool Configure(Transfer& transfer, const WebRequest& request) {
+  bool Start(Transfer& transfer) {
+    return Configure(transfer) && curl_multi_add_handle(handle_, transfer.easy) == CURLM_OK;
+  }
+
+  static bool AppendHeader(Transfer& transfer, const std::string& line) {
+    curl_slist* extended = curl_slist_append(transfer.headerList, line.c_str());
+    if (extended == nullptr) return false;
+    transfer.headerList = extended;
+    return true;
+  }
+
+  static bool Configure(Transfer& transfer) {
+    const WebRequest& request = transfer.request;
     transfer.easy = curl_easy_init();
     if (transfer.easy == nullptr) return false;
     for (const auto& [name, value] : request.headers) {
-      curl_slist* extended = curl_slist_append(transfer.headerList, fmt::format("{}: {}", name, value).c_str());
-      if (extended == nullptr) return false;
-      transfer.headerList = extended;
+      if (!AppendHeader(transfer, fmt::format("{}: {}", name, value))) return false;
     }
-    const auto timeout = request.timeout.count() > 0 ? request.timeout : WebRequests::kDefaultTimeout;
+    // Left alone, curl labels every body a form; the bytes say nothing about what they are.
+    if (request.method == HttpMethod::Post && !request.headers.contains(kContentType) &&
+        !AppendHeader(transfer, fmt::format("{}: application/octet-stream", kContentType))) {
+      return false;
+    }
+    // Whatever the hops, the whole request ends by its deadline.
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(transfer.deadline - SteadyClock::now());
     CURL* easy = transfer.easy;
     bool ok = curl_easy_setopt(easy, CURLOPT_URL, request.url.c_str()) == CURLE_OK;
     // Addresses may come from remote answers: only web protocols, never file:// or the like.
     ok = ok && curl_easy_setopt(easy, CURLOPT_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_REDIR_PROTOCOLS_STR, "http,https") == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 1L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_MAXREDIRS, kMaxRedirects) == CURLE_OK;
+    // Redirects are followed here, by FollowRedirect's rules, not by curl, which would re-post a
+    // body and its credentials to another origin.
+    ok = ok && curl_easy_setopt(easy, CURLOPT_FOLLOWLOCATION, 0L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYPEER, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_SSL_VERIFYHOST, 2L) == CURLE_OK;
-    ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, static_cast<long>(timeout.count())) == CURLE_OK;
+    ok = ok && curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, std::max<long>(1, static_cast<long>(left.count()))) ==
+                   CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L) == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_ACCEPT_ENCODING, "") == CURLE_OK;
     ok = ok && curl_easy_setopt(easy, CURLOPT_HTTPHEADER, transfer.headerList) == CURLE_OK;
@@ -147,30 +212,92 @@ class Multi {
     ok = ok && curl_easy_setopt(easy, CURLOPT_PRIVATE, &transfer) == CURLE_OK;
     if (ok && request.method == HttpMethod::Post) {
       ok = curl_easy_setopt(easy, CURLOPT_POST, 1L) == CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(transfer.requestBody.size())) ==
+           curl_easy_setopt(easy, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size())) ==
                CURLE_OK &&
-           curl_easy_setopt(easy, CURLOPT_POSTFIELDS, transfer.requestBody.data()) == CURLE_OK;
+           curl_easy_setopt(easy, CURLOPT_POSTFIELDS, request.body.data()) == CURLE_OK;
     }
     return ok;
   }
 
   void CollectFinished(std::vector<std::unique_ptr<Transfer>>& finished) {
+    std::vector<Transfer*> redirected;
     int remaining = 0;
     while (CURLMsg* message = curl_multi_info_read(handle_, &remaining)) {
       if (message->msg != CURLMSG_DONE) continue;
       Transfer* done = nullptr;
       curl_easy_getinfo(message->easy_handle, CURLINFO_PRIVATE, &done);
-      Finish(*done, message->data.result);
       curl_multi_remove_handle(handle_, done->easy);
-      const auto entry = transfers_.find(done->id);
-      finished.push_back(std::move(entry->second));
-      transfers_.erase(entry);
+      if (message->data.result == CURLE_OK && TakeRedirect(*done)) {
+        redirected.push_back(done);
+        continue;
+      }
+      Finish(*done, message->data.result);
+      Retire(done->id, finished);
     }
+    // Restarted only after the message queue is read out, so no handle changes under it.
+    for (Transfer* transfer : redirected) {
+      if (Start(*transfer)) continue;
+      transfer->response.error = "cannot follow the redirect";
+      Retire(transfer->id, finished);
+    }
+  }
+
+  // Moves the transfer on to its redirect target when the answer is one it may follow; an answer
+  // that redirects where it may not go ends with the reason instead.
+  static bool TakeRedirect(Transfer& transfer) {
+    long status = 0;
+    curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &status);
+    if (!IsRedirectStatus(status)) return false;
+    const std::string location = RedirectTarget(transfer.easy);
+    if (location.empty()) return false;
+    if (transfer.redirects >= kMaxRedirects) {
+      transfer.response.error = fmt::format("stopped after {} redirects", kMaxRedirects);
+      return false;
+    }
+    const auto from = OriginOf(transfer.request.url);
+    const auto to = OriginOf(location);
+    if (!from || !to) {
+      transfer.response.error = "the redirect target is not a valid address";
+      return false;
+    }
+    auto next = FollowRedirect(transfer.request, *from, status, location, *to);
+    if (auto* refused = std::get_if<std::string>(&next)) {
+      transfer.response.error = std::move(*refused);
+      return false;
+    }
+    transfer.Release();
+    transfer.request = std::move(std::get<WebRequest>(next));
+    transfer.response = WebResponse{};
+    transfer.errorBuffer[0] = '\0';
+    ++transfer.redirects;
+    return true;
+  }
+
+  // curl keeps the time-out only while it is pumped; this holds the deadline whatever curl does.
+  void ExpireOverdue(std::vector<std::unique_ptr<Transfer>>& finished) {
+    const auto now = SteadyClock::now();
+    std::vector<WebRequestId> overdue;
+    for (const auto& [id, transfer] : transfers_) {
+      if (now >= transfer->deadline) overdue.push_back(id);
+    }
+    for (const WebRequestId id : overdue) {
+      Transfer& transfer = *transfers_.at(id);
+      curl_multi_remove_handle(handle_, transfer.easy);
+      transfer.response.error = fmt::format("the request timed out after {} ms", transfer.timeout.count());
+      Retire(id, finished);
+    }
+  }
+
+  void Retire(WebRequestId id, std::vector<std::unique_ptr<Transfer>>& finished) {
+    const auto entry = transfers_.find(id);
+    finished.push_back(std::move(entry->second));
+    transfers_.erase(entry);
   }
 
   static void Finish(Transfer& transfer, CURLcode result) {
     WebResponse& response = transfer.response;
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
+    if (!response.error.empty()) return;  // a redirect refused or over the limit
     if (transfer.bodyTooLarge) {
       response.error =
           fmt::format("the response body is larger than the limit of {} bytes", WebRequests::kMaxBodyBytes);
@@ -187,9 +314,15 @@ class Multi {
   std::vector<std::unique_ptr<Transfer>> failedAtStart_;
 };
 
-Multi& Instance() {
-  static Multi multi;
+// Made by the first request, so a program that sends none never starts curl.
+std::unique_ptr<Multi>& Existing() {
+  static std::unique_ptr<Multi> multi;
   return multi;
+}
+
+Multi& Instance() {
+  if (!Existing()) Existing() = std::make_unique<Multi>();
+  return *Existing();
 }
 
 }  // namespace
@@ -198,10 +331,14 @@ WebRequestId WebRequests::Send(WebRequest request, WebCompletion completion) {
   return Instance().Send(std::move(request), std::move(completion));
 }
 
-void WebRequests::Cancel(WebRequestId id) { Instance().Cancel(id); }
+void WebRequests::Cancel(WebRequestId id) {
+  if (Existing()) Existing()->Cancel(id);
+}
 
-void WebRequests::Pump() { Instance().Pump(); }
+void WebRequests::Pump() {
+  if (Existing()) Existing()->Pump();
+}
 
-std::size_t WebRequests::InFlight() { return Instance().InFlight(); }
+std::size_t WebRequests::InFlight() { return Existing() ? Existing()->InFlight() : 0; }
 
 }  // namespace engine

@@ -15,8 +15,11 @@ struct WebRequest {
   HttpMethod method = HttpMethod::Get;
   std::string url{};
   HttpHeaders headers{};
-  std::string body{};  // sent only with Post
-  // Zero or less means WebRequests::kDefaultTimeout: no request may wait forever.
+  // Sent only with Post. Say what it is with a Content-Type header; without one it goes out as
+  // application/octet-stream.
+  std::string body{};
+  // The whole request, redirects included. Zero or less means WebRequests::kDefaultTimeout: no
+  // request may wait forever.
   std::chrono::milliseconds timeout{0};
 };
 
@@ -24,8 +27,8 @@ struct WebResponse {
   long statusCode = 0;  // 0 when no answer arrived
   HttpHeaders headers{};
   std::string body;
-  // Empty on success. Otherwise says why: the transport failure, an HTTP error status (400 and
-  // above) or a body over the size limit.
+  // Empty on success. Otherwise says why: the transport failure, the time-out, an HTTP error
+  // status (400 and above), a body over the size limit, or a redirect refused or over the limit.
   std::string error;
 
   bool Succeeded() const { return error.empty(); }
@@ -35,8 +38,9 @@ using WebRequestId = std::uint64_t;
 using WebCompletion = std::function<void(const WebResponse&)>;
 
 // HTTP on libcurl's multi interface. Transfers progress only inside Pump, which the frame loop
-// calls once per frame on the main thread, so every completion runs on the main thread. Every
-// function here belongs to the main thread.
+// calls once per frame on the main thread, so every completion runs on the main thread; a Pump
+// never waits on the network. Redirects follow FollowRedirect's rules (WebRequestRedirect.h), at
+// most ten. Every function here belongs to the main thread.
 class WebRequests {
  public:
   static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
@@ -46,6 +50,7 @@ class WebRequests {
   static WebRequestId Send(WebRequest request, WebCompletion completion);
   // Drops a request in flight; its completion is never called. Unknown ids are ignored.
   static void Cancel(WebRequestId id);
+  // Moves the transfers on, ends those past their deadline, and runs the completions.
   static void Pump();
   static std::size_t InFlight();
 };

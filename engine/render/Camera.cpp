@@ -22,11 +22,9 @@ CameraView Camera::View() const {
   CameraView view = view_;
   view.cullingMask = static_cast<std::uint32_t>(cullingMask_);
   const Transform& transform = GetTransform();
-  // The object's +z is where it looks; the view convention looks down -z, hence the half turn.
-  const glm::mat4 placement = glm::translate(glm::mat4(1.0f), transform.Position()) *
-                              glm::mat4_cast(transform.Rotation()) *
-                              glm::rotate(glm::mat4(1.0f), glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-  view.view = glm::inverse(placement);
+  const glm::mat4 placement =
+      glm::translate(glm::mat4(1.0f), transform.Position()) * glm::mat4_cast(transform.Rotation());
+  view.view = ViewFromCameraSpace(glm::inverse(placement));
   return view;
 }
 

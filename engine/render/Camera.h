@@ -7,9 +7,9 @@
 
 namespace engine {
 
-// A camera in the scene. It looks down its object's -z (+z is the object's forward, so the
-// view turns round to face it) and draws the layers of its culling mask; cameras draw in
-// ascending depth. Prefab fields: "orthographic", "fieldOfView", "orthographicSize",
+// A camera in the scene. It looks along its object's +z with +x to the right and +y up (the
+// world is left-handed), and draws the layers of its culling mask; cameras draw in ascending
+// depth. Prefab fields: "orthographic", "fieldOfView", "orthographicSize",
 // "nearClipPlane", "farClipPlane", "cullingMask", "depth", "clearFlags" (0 solid colour, 1 sky,
 // 2 depth only, 3 nothing), "backgroundColor", "skyTopColor", "skyBottomColor".
 class Camera : public Component {

@@ -13,10 +13,15 @@ enum class CameraClear {
   Nothing,
 };
 
+// The view matrix of a camera whose own space is `worldToCamera`: the world is left-handed (+x
+// right, +y up, +z ahead of the camera) and GL's eye space looks down -z, so z flips. A half turn
+// instead would show +x on the left.
+glm::mat4 ViewFromCameraSpace(const glm::mat4& worldToCamera);
+
 // One camera's view of the frame, as plain data. Cameras draw in ascending `depth`; each draws
 // only the objects whose layer bit is set in `cullingMask`.
 struct CameraView {
-  glm::mat4 view{1.0f};  // world to camera; the camera looks down its -z
+  glm::mat4 view{1.0f};  // world to GL eye space (looking down -z); mirrors for a left-handed world
   bool orthographic = false;
   float fieldOfView = 60.0f;  // vertical, degrees
   float orthographicSize = 5.0f;  // half the view's height in world units

@@ -77,7 +77,8 @@ void RenderSystem::GatherAll() {
 void RenderSystem::GatherUiModels(Object& object, std::size_t firstItem) {
   const UiPlace place = PlaceInUi(object);
   if (place.canvas) {
-    const glm::mat4 view = place.canvas->GetObject().GetTransform().WorldToLocalMatrix();
+    // The canvas is seen as a camera sees the world, looking along its +z.
+    const glm::mat4 view = ViewFromCameraSpace(place.canvas->GetObject().GetTransform().WorldToLocalMatrix());
     const glm::mat4 projection = place.canvas->Projection();
     for (std::size_t at = firstItem; at < frame_.items.size(); ++at) {
       frame_.uiModels.push_back({frame_.items[at], view, projection, place.panelDepth});

@@ -1,7 +1,5 @@
 #include "engine/render/TextMesh.h"
 
-#include <glm/gtc/matrix_transform.hpp>
-
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/LiveComponents.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -19,10 +17,7 @@ void TextMesh::Gather(std::vector<DrawItem>& items) {
     Rebuild();
   }
   if (!mesh_) return;
-  // The builder's text faces +z; turned round, it reads from the side a camera looking along
-  // the object's forward sees.
-  static const glm::mat4 kTurn = glm::rotate(glm::mat4(1.0f), glm::radians(180.0f), glm::vec3(0.0f, 1.0f, 0.0f));
-  items.push_back({mesh_, material_.get(), GetTransform().LocalToWorldMatrix() * kTurn, GetObject().Layer()});
+  items.push_back({mesh_, material_.get(), GetTransform().LocalToWorldMatrix(), GetObject().Layer()});
 }
 
 void TextMesh::Rebuild() {

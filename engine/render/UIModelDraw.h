@@ -15,7 +15,7 @@ namespace engine {
 // never hide behind a panel's quads.
 struct UIModelDraw {
   DrawItem item;
-  glm::mat4 view{1.0f};        // world to canvas units
+  glm::mat4 view{1.0f};        // world to canvas units, seen looking along the canvas's +z
   glm::mat4 projection{1.0f};  // canvas units to clip space (UICanvas::Projection)
   std::optional<int> panelDepth;
 };

@@ -206,11 +206,16 @@ std::optional<UIRect> UISystem::ScreenRectOf(const UIWidget& widget) {
 }
 
 void UISystem::OnFrameStart() {
+  if (Application::IsPaused()) pending_.clear();
   if (pending_.empty()) return;
   Layout();
   // Swapped, not moved, so both buffers keep their storage from frame to frame.
   routing_.swap(pending_);
-  for (const UIPointerEvent& event : routing_) Route(event);
+  for (const UIPointerEvent& event : routing_) {
+    // A tap may open an advert: what follows it in this frame lands on the advert, not here.
+    if (Application::IsPaused()) break;
+    Route(event);
+  }
   routing_.clear();
 }
 
@@ -268,6 +273,20 @@ void UISystem::Release(glm::vec2 position) {
   const Component* under = hit != nullptr ? NearestHandler<UIPointerHandler>(hit->widget->GetObject()) : nullptr;
   if (under == pressed_.Get()) handler->OnTap();
   pressed_ = nullptr;
+}
+
+void UISystem::CancelPress() {
+  if (auto* handler = As<UIPointerHandler>(pressed_)) handler->OnPress(false);
+  if (auto* drag = As<UIDragHandler>(dragger_); drag != nullptr && dragging_) drag->OnDragEnd();
+  down_ = false;
+  dragging_ = false;
+  pressed_ = nullptr;
+  dragger_ = nullptr;
+  SetHover(nullptr);
+}
+
+void UISystem::OnApplicationPause(bool paused) {
+  if (paused) CancelPress();
 }
 
 void UISystem::SetHover(Component* handler) {

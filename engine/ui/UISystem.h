@@ -17,7 +17,9 @@ class UICanvas;
 //                  frame: a press goes to the topmost visible widget taking input (so a blocker
 //                  widget swallows it) and from there to the nearest UIPointerHandler on it or
 //                  above it; moving past the drag threshold hands the press to the nearest
-//                  UIDragHandler (a scroll view) and cancels the tap.
+//                  UIDragHandler (a scroll view) and cancels the tap. While the application is
+//                  paused (something covers it) the events are dropped, and a pause ends the
+//                  press or drag in progress without a tap.
 //   OnAfterUpdate: advances UI tweens and path tweens.
 //   OnRender:      lays out again and rebuilds the draw list the renderer draws.
 // Widgets are drawn only under an active UICanvas.
@@ -42,6 +44,7 @@ class UISystem : public EngineSystem {
   void OnFrameStart() override;
   void OnAfterUpdate() override;
   void OnRender() override;
+  void OnApplicationPause(bool paused) override;
 
   static constexpr float kDragThreshold = 8.0f;
 
@@ -67,6 +70,7 @@ class UISystem : public EngineSystem {
   void Move(glm::vec2 position);
   void Release(glm::vec2 position);
   void SetHover(Component* handler);
+  void CancelPress();
 
   std::vector<UIPointerEvent> pending_;
   std::vector<UIPointerEvent> routing_;

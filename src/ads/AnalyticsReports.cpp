@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include "ads/TumblyAnalyticsManager.h"
+#include "profile/ClampedInt.h"
 #include "profile/UserData.h"
 
 namespace game {
@@ -22,7 +23,7 @@ void AnalyticsReports::StageDesign(const std::string& type) {
 std::string AnalyticsReports::StageClearKey(int stage) { return fmt::format("Lv_{0}_Clear", stage); }
 
 std::optional<std::string> AnalyticsReports::BonusKey(const std::string& prefix) {
-  const int number = 5 * UserData::CountStageBonus() + 5;
+  const int number = ClampedInt::Add(ClampedInt::Multiply(5, UserData::CountStageBonus()), 5);
   if (number > LastReportedBonusNumber) return std::nullopt;
   return prefix + std::to_string(number);
 }

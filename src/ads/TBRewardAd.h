@@ -11,7 +11,8 @@ namespace game {
 // The game's rewarded-video request over the publisher's adapter. One video at a time: a request
 // made while another is still unanswered (a second tap, a tap on another reward button) is
 // refused, and each request takes only its first final answer, so one successful video runs its
-// success action exactly once. The record lives here, on the persistent publisher object, so a
+// success action exactly once. A channel that never answers frees the next request when the
+// adapter times it out as a failed video. The record lives here, on the persistent publisher object, so a
 // scene reload in between changes none of this.
 class TBRewardAd : public TumblySingleton<TBRewardAd> {
  public:

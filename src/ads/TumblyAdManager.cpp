@@ -8,6 +8,7 @@
 #include "ads/CryptoPrefs.h"
 #include "ads/TumblyLog.h"
 #include "engine/core/Log.h"
+#include "engine/core/RoutineWaits.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "sdk/facade/ZeltoSdk.h"
 
@@ -81,6 +82,15 @@ void TumblyAdManager::ShowVideo(VideoCallback callback, const std::string& /*pla
   GameAudio::PauseAll();
   facade.ShowVideo("", [pending] { Answer(pending, TumblyVideoStatus::SUCCESS); },
                    [pending] { Answer(pending, TumblyVideoStatus::FAIL); });
+  if (*pending) StartRoutine(TimeOutAnswer(pending));
+}
+
+engine::Routine TumblyAdManager::TimeOutAnswer(PendingAnswer pending) {
+  co_await engine::WaitForSeconds(kVideoAnswerTimeOutSeconds);
+  if (!*pending) co_return;
+  engine::Log::Warning("TumblyAdManager: the channel did not answer the video within {} s; it counts as failed",
+                       kVideoAnswerTimeOutSeconds);
+  Answer(pending, TumblyVideoStatus::FAIL);
 }
 
 }  // namespace game

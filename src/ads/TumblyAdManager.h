@@ -1,10 +1,12 @@
 #pragma once
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ads/TumblyIntersitialStatus.h"
 #include "ads/TumblySingleton.h"
 #include "ads/TumblyVideoStatus.h"
+#include "engine/core/Routine.h"
 
 namespace game {
 
@@ -29,12 +31,21 @@ class TumblyAdManager : public TumblySingleton<TumblyAdManager> {
   // The callback is never called: interstitials carry no answer in this game.
   void ShowInterstitial(IntersCallback callback, const std::string& interId);
   // The game's audio is paused while the video plays. Answers SUCCESS or FAIL from the channel,
-  // or NOREADY at once when it has no video. The placement is not passed on.
+  // or NOREADY at once when it has no video. A channel that has not answered after
+  // kVideoAnswerTimeOutSeconds of game time counts as a failed video, and its late answer is
+  // ignored: one lost answer must not hold every reward button. The placement is not passed on.
   void ShowVideo(VideoCallback callback, const std::string& place);
 
+  // Game time stands still while an advert covers the game, so only a wait with nothing on
+  // screen counts towards it.
+  static constexpr float kVideoAnswerTimeOutSeconds = 10.0f;
+
  private:
+  using PendingAnswer = std::shared_ptr<VideoCallback>;
+
   static ZeltoSdk& Facade();
   static void CountLaunch();
+  static engine::Routine TimeOutAnswer(PendingAnswer pending);
 
   bool initialized_ = false;
 };

@@ -10,6 +10,7 @@
 #include "engine/platform/Screen.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
+#include "profile/ClampedInt.h"
 #include "profile/UserData.h"
 
 namespace game {
@@ -75,7 +76,7 @@ void MainManager::OnApplicationQuit() {
 void MainManager::TakeBackAbandonedKey() {
   const RunStatusQuery& query = RunStatusSource();
   const std::optional<RunStatus> run = query ? query() : std::nullopt;
-  if (run && run->playing && run->wasGetKey) UserData::SetKeyCount(UserData::KeyCount() - 1);
+  if (run && run->playing && run->wasGetKey) UserData::SetKeyCount(ClampedInt::Subtract(UserData::KeyCount(), 1));
 }
 
 }  // namespace game

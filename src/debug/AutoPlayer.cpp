@@ -19,6 +19,7 @@ namespace game {
 namespace {
 
 constexpr double kSettleSeconds = 0.5;   // a player looks at the title before tapping
+constexpr double kResultPlayInSeconds = 1.0;  // the result screen asks for its advert at 0.75 s
 constexpr float kLookAhead = 4.0f;       // steer for the lane this far ahead
 constexpr float kRailExitMargin = 1.5f;  // keep to a ridden rail until this close to its end
 constexpr float kMaxStepPerFrame = 0.6f;
@@ -58,7 +59,8 @@ float NarrowFloorReach(float scale) { return 4.5f - 0.1f * scale; }
 }  // namespace
 
 void AutoPlayer::OnFrameStart() {
-  if (finished_ || !FindRun()) return;
+  // Like a player, the bot cannot act while an advert covers the game.
+  if (finished_ || engine::Application::IsPaused() || !FindRun()) return;
   if (!tapped_) {
     TapToStart();
     return;
@@ -230,10 +232,14 @@ bool AutoPlayer::DragBy(float pixels) {
 void AutoPlayer::OnFrameEnd() {
   if (finished_ || !manager_ || !tapped_) return;
   if (!ended_ && manager_->state == GameManager::State::Ending) NoteEnd();
-  if (ended_ && manager_->ResultUI && manager_->ResultUI->ActiveSelf()) {
-    finished_ = true;
-    if (quitAtResult_) engine::Application::Quit();
-  }
+  if (!ended_ || !manager_->ResultUI || !manager_->ResultUI->ActiveSelf()) return;
+  // The screen plays in, with the advert it asks for, before the bot is done: game time stands
+  // still under an advert, so the wait lasts the advert out.
+  const double now = engine::Time::GameTimeExact();
+  if (resultSince_ < 0.0) resultSince_ = now;
+  if (engine::Application::IsPaused() || now - resultSince_ < kResultPlayInSeconds) return;
+  finished_ = true;
+  if (quitAtResult_) engine::Application::Quit();
 }
 
 void AutoPlayer::NoteEnd() {

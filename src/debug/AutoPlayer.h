@@ -17,8 +17,9 @@ class Player;
 // The autoplay bot: plays the run in the "Game" scene through the pointer, as a player would.
 // It taps the play area to start, then drags each frame to steer around obstacles and over food
 // and gems, reading the world only as eyes would (where things are). When the result screen opens
-// it notes the outcome and asks the application to quit. Register it after the display session,
-// so each frame's input has turned before it presses.
+// it notes the outcome and, once the screen has played in (with any advert it shows), asks the
+// application to quit. Register it after the display session, so each frame's input has turned
+// before it presses.
 class AutoPlayer : public engine::EngineSystem {
  public:
   // A script that goes on past the run keeps the program running at the result screen.
@@ -58,6 +59,7 @@ class AutoPlayer : public engine::EngineSystem {
   std::optional<glm::vec2> pointer_;  // where the finger is while it is down
   double waitingSince_ = -1.0;
   double startedAt_ = 0.0;
+  double resultSince_ = -1.0;  // game time the result screen opened
   float lastStep_ = 0.0f;  // sideways move asked for in the last frame
   float lastZ_ = 0.0f;
   float speed_ = 0.0f;     // how fast the ball is seen to run forward

@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
+#include "profile/ClampedInt.h"
 #include "profile/UserData.h"
 
 namespace game {
@@ -20,9 +21,11 @@ void CoinManager::Visit(engine::FieldVisitor& visitor) { visitor.Field("CoinText
 // Subscribing on every enable (not only at start) keeps a display that was hidden and shown
 // again in step with the balance.
 void CoinManager::OnEnable() {
-  ShowCoins(UserData::Coins());
-  if (balanceToken_ == 0) balanceToken_ = UserData::OnUpdateCoin.Add([this](int) { ShowCoins(UserData::Coins()); });
+  ShowCoins(ShownBalance());
+  if (balanceToken_ == 0) balanceToken_ = UserData::OnUpdateCoin.Add([this](int) { ShowCoins(ShownBalance()); });
 }
+
+int CoinManager::ShownBalance() const { return ClampedInt::Subtract(UserData::Coins(), hidden_); }
 
 void CoinManager::OnDisable() {
   UserData::OnUpdateCoin.Remove(balanceToken_);
@@ -43,12 +46,24 @@ void CoinManager::ShowCoins(int coins) {
   GetTransform().SetLocalPosition(position);
 }
 
-// A second credit while one is still counting takes over from the balance already credited.
-void CoinManager::UpdateCoin(int amount) {
-  const int start = UserData::Coins();
+void CoinManager::UpdateCoin(int amount) { ShowCredit(CreditHidden(amount)); }
+
+int CoinManager::CreditHidden(int amount) {
+  const int before = UserData::Coins();
+  const int after = ClampedInt::Add(before, amount);
+  hidden_ = ClampedInt::Add(hidden_, after - before);  // hidden first, so the label never jumps ahead
+  UserData::SetCoins(after);
+  return after - before;
+}
+
+// A second credit while one is still counting takes over from the balance already shown.
+void CoinManager::ShowCredit(int credited) {
+  const int start = ShownBalance();
+  hidden_ = ClampedInt::Subtract(hidden_, credited);
   StopRoutine(countUp_);
-  countUp_ = StartRoutine(CountUp(start, start + amount, kCountUpSeconds));
-  UserData::SetCoins(start + amount);
+  // A hidden display has nothing to count; it shows the balance when it is enabled again.
+  if (!IsActiveAndEnabled()) return;
+  countUp_ = StartRoutine(CountUp(start, ShownBalance(), kCountUpSeconds));
 }
 
 engine::Routine CoinManager::CountUp(int start, int total, float duration) {
@@ -56,9 +71,8 @@ engine::Routine CoinManager::CountUp(int start, int total, float duration) {
   const float rate = 1.0f / duration;
   while (progress < 1.0f) {
     progress += rate * engine::Time::DeltaTime();
-    const float shown = std::min(static_cast<float>(start) + progress * static_cast<float>(total - start),
-                                 static_cast<float>(total));
-    ShowCoins(static_cast<int>(std::lrint(shown)));
+    const double shown = std::min(start + progress * (static_cast<double>(total) - start), static_cast<double>(total));
+    ShowCoins(ClampedInt::Round(shown));
     CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
     co_await engine::NextFrame();
   }

@@ -20,6 +20,12 @@ class CoinManager : public engine::Component {
 
   // Credits the coins at once and counts the label up to the new balance.
   void UpdateCoin(int amount);
+  // Credits the coins at once but leaves them out of the label until ShowCredit, so an effect can
+  // show them arriving later without the reward waiting for it. Returns the coins credited
+  // (fewer than asked at the top of the balance's range).
+  int CreditHidden(int amount);
+  // Counts the label up over coins CreditHidden left out.
+  void ShowCredit(int credited);
 
   // Where the display sits for a balance with that many digits.
   static float PositionXFor(int balance);
@@ -28,10 +34,12 @@ class CoinManager : public engine::Component {
 
  private:
   void ShowCoins(int coins);
+  int ShownBalance() const;
   engine::Routine CountUp(int start, int total, float duration);
 
   engine::Event<int>::Token balanceToken_ = 0;
   engine::RoutineHandle countUp_{};
+  int hidden_ = 0;
 };
 
 }  // namespace game

@@ -11,6 +11,7 @@
 #include "engine/scene/SceneObjects.h"
 #include "engine/ui/UITweenPosition.h"
 #include "engine/ui/UITweenScale.h"
+#include "profile/ClampedInt.h"
 #include "profile/UserData.h"
 
 namespace game {
@@ -50,22 +51,26 @@ int CoinRewardManager::ChestRoomCoinCountFor(int value) {
   return 16;
 }
 
-// Leaving the screen (or reloading the scene) stops the effect; coins already promised are
-// still the player's.
-void CoinRewardManager::OnDisable() { CreditPending(); }
+// Leaving the screen (or reloading the scene) stops the effect; the display must not go on
+// leaving out coins that will never land.
+void CoinRewardManager::OnDisable() { ShowCredit(unshownCredit_); }
 
-void CoinRewardManager::CreditPending() {
-  if (pendingCredit_ <= 0) return;
-  UserData::SetCoins(UserData::Coins() + pendingCredit_);
-  pendingCredit_ = 0;
-}
-
-void CoinRewardManager::Credit(int value) {
-  pendingCredit_ -= value;
-  if (CoinManager* wallet = coinManager.Get()) return wallet->UpdateCoin(value);
+int CoinRewardManager::Credit(int value) {
+  if (CoinManager* wallet = coinManager.Get()) {
+    const int credited = wallet->CreditHidden(value);
+    unshownCredit_ = ClampedInt::Add(unshownCredit_, credited);
+    return credited;
+  }
   engine::Log::Error("CoinRewardManager {}: no coin display to credit; {} coins go straight to the balance",
                      GetObject().Name(), value);
-  UserData::SetCoins(UserData::Coins() + value);
+  UserData::SetCoins(ClampedInt::Add(UserData::Coins(), value));
+  return 0;
+}
+
+void CoinRewardManager::ShowCredit(int credited) {
+  if (credited <= 0) return;
+  unshownCredit_ = ClampedInt::Subtract(unshownCredit_, credited);
+  if (CoinManager* wallet = coinManager.Get()) wallet->ShowCredit(credited);
 }
 
 void CoinRewardManager::ShowReward(int value, glm::vec3 startPosition, float radius) {
@@ -74,8 +79,7 @@ void CoinRewardManager::ShowReward(int value, glm::vec3 startPosition, float rad
   delayToFinished_ = MoveUpDuration + kNormalTail;
   CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
   ConvertTargetPosition();
-  pendingCredit_ += value;
-  StartRoutine(Collect(value, {kCollectDelay, 0.2f, 0.4f, MoveUpDuration}));
+  StartRoutine(Collect(Credit(value), {kCollectDelay, 0.2f, 0.4f, MoveUpDuration}));
 }
 
 void CoinRewardManager::ShowRewardChestRoom(int value, glm::vec3 startPosition, float radius) {
@@ -84,8 +88,7 @@ void CoinRewardManager::ShowRewardChestRoom(int value, glm::vec3 startPosition, 
   delayToFinished_ = kChestRoomDuration;
   CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
   ConvertTargetPosition();
-  pendingCredit_ += value;
-  StartRoutine(Collect(value, {kChestRoomCollectDelay, 0.2f, 0.3f, kChestRoomSpread}));
+  StartRoutine(Collect(Credit(value), {kChestRoomCollectDelay, 0.2f, 0.3f, kChestRoomSpread}));
 }
 
 void CoinRewardManager::Burst(int coins, glm::vec3 startPosition, float radius) {
@@ -111,7 +114,7 @@ void CoinRewardManager::ConvertTargetPosition() {
   }
 }
 
-engine::Routine CoinRewardManager::Collect(int value, Flight flight) {
+engine::Routine CoinRewardManager::Collect(int credited, Flight flight) {
   co_await engine::WaitForSeconds(flight.startDelay);
   GameAudio::PlaySE("gem_count");
   const std::size_t count = CoinList.size();
@@ -126,7 +129,7 @@ engine::Routine CoinRewardManager::Collect(int value, Flight flight) {
     engine::BeginTween<engine::UITweenScale>(*coin, seconds, glm::vec3(0.0f)).SetDelay(departure);
   }
   co_await engine::WaitForSeconds(firstArrival);
-  Credit(value);
+  ShowCredit(credited);
   co_await engine::WaitForSeconds(delayToFinished_ - flight.startDelay - firstArrival);
   for (const engine::Ref<engine::Object>& coin : CoinList) {
     if (engine::Object* alive = coin.Get()) engine::Destroy(alive);

@@ -11,8 +11,9 @@
 
 namespace game {
 
-// The coin reward effect: coins burst from a point, fly to the coin display and are credited
-// there when the first one arrives. DelayToFinished tells the caller how long the effect lasts.
+// The coin reward effect: coins burst from a point and fly to the coin display. The reward is
+// credited when the effect starts, so a kill during the flight keeps it; the display counts it
+// up when the first coin arrives. DelayToFinished tells the caller how long the effect lasts.
 class CoinRewardManager : public engine::Component {
  public:
   static constexpr float kBurstScaleSeconds = 0.1f;
@@ -48,13 +49,14 @@ class CoinRewardManager : public engine::Component {
 
   void Burst(int coins, glm::vec3 startPosition, float radius);
   void ConvertTargetPosition();
-  engine::Routine Collect(int value, Flight flight);
-  void Credit(int value);
-  void CreditPending();
+  engine::Routine Collect(int credited, Flight flight);
+  // Writes the reward to the balance; returns the coins the display has still to show.
+  int Credit(int value);
+  void ShowCredit(int credited);
 
   float delayToFinished_ = 0.0f;
-  // Shown but not yet credited; paid straight to the balance if the effect is cut short.
-  int pendingCredit_ = 0;
+  // Credited but not yet shown arriving; shown at once if the effect is cut short.
+  int unshownCredit_ = 0;
 };
 
 }  // namespace game

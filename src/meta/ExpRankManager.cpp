@@ -39,6 +39,10 @@ void ExpRankManager::Start() {
     run->OnGameStart.Add([self] {
       if (self) self->GameStart();
     });
+    // The result screen opens over the course; the run's gauge has nothing left to tell there.
+    run->OnGameEnd.Add([self](bool) {
+      if (self) self->ShowGauge(false);
+    });
   }
 }
 
@@ -62,8 +66,11 @@ void ExpRankManager::Update() {
     if (const Player* ball = engine::FindObjectOfType<Player>()) player = &ball->GetObject();
   }
   if (!player || !expGauge || expTarget == 0.0f) return;
+  const float z = player->GetTransform().Position().z;
+  // Past the goal line the gauge is full, and it would only cover the multiplier plates ahead.
+  if (z >= expTarget) return ShowGauge(false);
   const float step = kSmoothing * engine::Time::DeltaTime();
-  increaseExp = Lerp(increaseExp, player->GetTransform().Position().z, step);
+  increaseExp = Lerp(increaseExp, z, step);
   expGauge->SetFillAmount(Lerp(expGauge->FillAmount(), increaseExp / expTarget, step));
 }
 
@@ -73,7 +80,11 @@ void ExpRankManager::GameStart() {
   if (!bonus && StageText) StageText->SetText(std::to_string(UserData::Stage()));
   ScreenActions::Show(StageGroup, !bonus);
   ScreenActions::Show(BonusGroup, bonus);
-  if (ChildGroup) ChildGroup->GetObject().SetActive(true);
+  ShowGauge(true);
+}
+
+void ExpRankManager::ShowGauge(bool shown) {
+  if (ChildGroup) ChildGroup->GetObject().SetActive(shown);
 }
 
 }  // namespace game

@@ -8,7 +8,8 @@
 namespace game {
 
 // The run's progress gauge: fills as the ball nears the goal, and shows the stage number (or
-// the bonus badge) once the run starts.
+// the bonus badge) once the run starts. It steps aside once the ball is past the goal line and
+// when the run ends.
 class ExpRankManager : public engine::Component {
  public:
   static constexpr float kSmoothing = 8.0f;
@@ -19,6 +20,7 @@ class ExpRankManager : public engine::Component {
 
   void FindGoal();
   void GameStart();
+  void ShowGauge(bool shown);
 
   engine::Ref<engine::UIWidget> ChildGroup;
   engine::Ref<engine::Object> StageGroup;

@@ -3,6 +3,7 @@
 #include "app/Define.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
+#include "profile/ClampedInt.h"
 #include "profile/UserData.h"
 #include "run/GameManager.h"
 
@@ -26,7 +27,7 @@ void LevelGroupManager::Start() {
   const int current = SlotOf(stage);
   for (int slot = 0; slot < kSlots; ++slot) {
     if (slot < static_cast<int>(LevelList.size()) && LevelList[slot]) {
-      LevelList[slot]->SetText(std::to_string(stage + slot - current));
+      LevelList[slot]->SetText(std::to_string(ClampedInt::Add(stage, slot - current)));
     }
     engine::UISprite* frame = slot < static_cast<int>(LevelFrameList.size()) ? LevelFrameList[slot].Get() : nullptr;
     if (frame == nullptr) continue;

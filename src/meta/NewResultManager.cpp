@@ -10,6 +10,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObjects.h"
 #include "meta/ScreenActions.h"
+#include "profile/ClampedInt.h"
 #include "profile/UserData.h"
 #include "run/GameManager.h"
 
@@ -78,7 +79,7 @@ void NewResultManager::Start() {
   // The light belongs to the scene, outside the screens.
   if (!mainLight) mainLight = engine::FindObjectOfType<engine::Light>();
   if (engine::Light* light = mainLight.Get()) light->SetIntensity(kLightIntensity);
-  UserData::SetPlayCount(UserData::PlayCount() + 1);
+  UserData::SetPlayCount(ClampedInt::Add(UserData::PlayCount(), 1));
   ScreenActions::Show(GemUI, true);
   if (outcome_.isClear) {
     SetUpCleared();
@@ -158,13 +159,13 @@ void NewResultManager::ShowRewardTexts() {
   coinGet = ScreenActions::RoundToEven(static_cast<double>(outcome_.xTime) * outcome_.coin);
   SetText(totalCoin, fmt::format("+{}", coinGet));
   SetText(coinNormal, fmt::format("+{}", coinGet));
-  SetText(coinX3, fmt::format("+{}", 3 * coinGet));
+  SetText(coinX3, fmt::format("+{}", TripleReward()));
   SetText(scoreLabel, std::to_string(outcome_.coin));
   SetText(xtimeLabel, fmt::format("X{}", outcome_.xTime));
   if (scoreLabel) ScreenActions::SetLocalX(&scoreLabel->GetObject(), ScoreLabelX(outcome_.score));
   ScreenActions::SetLocalX(totalCoinIcon, TotalCoinIconX(coinGet));
   ScreenActions::SetLocalX(coinX1Icon, CoinX1IconX(coinGet));
-  ScreenActions::SetLocalX(coinX3Icon, CoinX3IconX(3 * coinGet));
+  ScreenActions::SetLocalX(coinX3Icon, CoinX3IconX(TripleReward()));
   ScreenActions::Show(ScoreGroup, true);
 }
 
@@ -244,7 +245,7 @@ void NewResultManager::GetCoin(int value) {
     reward->ShowReward(value, kRewardStart, kRewardRadius);
     delay = reward->DelayToFinished();
   } else if (value > 0) {
-    UserData::SetCoins(UserData::Coins() + value);
+    UserData::SetCoins(ClampedInt::Add(UserData::Coins(), value));
   }
   GameAudio::PlaySE("gem_button");
   ScreenActions::Show(ButtonGetCoin, false);
@@ -252,7 +253,9 @@ void NewResultManager::GetCoin(int value) {
   StartRoutine(ReloadAfter(delay + 0.25f));
 }
 
-void NewResultManager::GetCoinX3() { GetCoin(3 * coinGet); }
+void NewResultManager::GetCoinX3() { GetCoin(TripleReward()); }
+
+int NewResultManager::TripleReward() const { return ClampedInt::Multiply(3, coinGet); }
 
 engine::Routine NewResultManager::ReloadAfter(float seconds) {
   co_await engine::WaitForSeconds(seconds);

@@ -77,6 +77,7 @@ class NewResultManager : public SingletonComponentV2<NewResultManager> {
   void HideForOverlay();
   void ApplyNoBarLayout();
   void ShowRewardTexts();
+  int TripleReward() const;
   void RewardButtonsStep();
   engine::Routine FullResult();
   engine::Routine BannerWithBar();

@@ -5,6 +5,7 @@
 #include "ads/CommonNativeManager.h"
 #include "ads/TumblyAdManager.h"
 #include "app/SceneNavigator.h"
+#include "profile/ClampedInt.h"
 
 namespace game {
 
@@ -40,6 +41,6 @@ void ScreenActions::ReloadGame() {
   if (SceneNavigator* navigator = SceneNavigator::Instance()) navigator->LoadScene("Game");
 }
 
-int ScreenActions::RoundToEven(double value) { return static_cast<int>(std::nearbyint(value)); }
+int ScreenActions::RoundToEven(double value) { return ClampedInt::Round(value); }
 
 }  // namespace game

@@ -7,6 +7,7 @@
 #include "ads/AnalyticsReports.h"
 #include "ads/TBRewardAd.h"
 #include "app/Define.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/FieldVisitor.h"
 #include "meta/ScreenActions.h"
 #include "profile/UserData.h"
@@ -111,8 +112,12 @@ void TitleStatusButton::Rewardcallback() {
     return;
   }
   if (UserData::Coins() < CoinNeed || !CanBuy()) return;
-  UserData::SetCoins(UserData::Coins() - CoinNeed);
-  ApplyStep();
+  {
+    // The price and the upgrade are stored together or not at all.
+    engine::Prefs::Batch purchase;
+    UserData::SetCoins(UserData::Coins() - CoinNeed);
+    ApplyStep();
+  }
   UpdateCoinNeed();
   for (const engine::Ref<TitleStatusButton>& other : OtherButtons) {
     if (other) other->UpdateCoinNeed();

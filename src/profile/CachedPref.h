@@ -1,16 +1,18 @@
 #pragma once
+#include <exception>
 #include <map>
 #include <string>
 #include <utility>
 
+#include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "profile/PrefsUtility.h"
 
 namespace game {
 
 // A profile value kept in memory: the first read loads it from the store (keeping the in-memory
-// value when the key is absent), later reads and every write touch memory only, and Store() is
-// the one way it reaches the store.
+// value when the key is absent or its stored text is damaged, with one warning naming the key),
+// later reads and every write touch memory only, and Store() is the one way it reaches the store.
 template <typename T>
 class CachedPref {
  public:
@@ -18,7 +20,7 @@ class CachedPref {
 
   const T& Get() {
     if (!loaded_) {
-      value_ = LoadOr(value_);
+      value_ = LoadOrKeep(value_);
       loaded_ = true;
     }
     return value_;
@@ -39,6 +41,17 @@ class CachedPref {
   }
 
  private:
+  // Stored data never stops the game: what cannot be read counts as absent.
+  T LoadOrKeep(const T& fallback) const {
+    try {
+      return LoadOr(fallback);
+    } catch (const std::exception& damaged) {
+      // The reason may quote the stored text, which can be long: an excerpt is enough.
+      engine::Log::Warning("Stored \"{}\" is unreadable ({:.80}); using its default", key_, damaged.what());
+      return fallback;
+    }
+  }
+
   template <typename V>
   V LoadOr(const V& fallback) const {
     return PrefsUtility::Load(key_, fallback);

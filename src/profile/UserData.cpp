@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "profile/CachedPref.h"
+#include "profile/ClampedInt.h"
 #include "profile/PrefsUtility.h"
 
 namespace game {
@@ -146,32 +147,39 @@ void UserData::SetSkinUnlocked(int skinIndex, bool unlocked) {
   Prefs::SetInt(Define::SkinUnlockedKey(skinIndex), unlocked ? 1 : 0);
 }
 
-void UserData::Save() {
+bool UserData::Save() {
   Cache& cache = Cached();
-  cache.playCount.Store();
-  cache.isMute.Store();
-  cache.isVibrate.Store();
-  cache.timeOfPushedHouseAdButton.Store();
-  cache.highScoreDict.Store();
-  Prefs::Save();
+  {
+    Prefs::Batch batch;
+    cache.playCount.Store();
+    cache.isMute.Store();
+    cache.isVibrate.Store();
+    cache.timeOfPushedHouseAdButton.Store();
+    cache.highScoreDict.Store();
+  }
+  // A failure was logged by the store, and the values wait in memory for the next save.
+  if (!Prefs::Save()) return false;
   engine::Log::Info("UserData saved");
+  return true;
 }
 
 void UserData::AdvanceStage(bool endedStageWasBonus) {
+  Prefs::Batch batch;
   if (endedStageWasBonus) {
-    SetCountStageBonus(CountStageBonus() + 1);
-    SetStageShowBonus(StageShowBonus() + 5);
+    SetCountStageBonus(ClampedInt::Add(CountStageBonus(), 1));
+    SetStageShowBonus(ClampedInt::Add(StageShowBonus(), 5));
     SetIsStageJump(1);
     return;
   }
   if (IsStageJump() == 1) {
-    SetCountStageJump(CountStageJump() + 1);
+    SetCountStageJump(ClampedInt::Add(CountStageJump(), 1));
     SetIsStageJump(0);
   }
-  SetStage(Stage() + 1);
+  SetStage(ClampedInt::Add(Stage(), 1));
 }
 
 void UserData::ResetProfile() {
+  Prefs::Batch batch;
   Prefs::DeleteAll();
   Cached().playCount.Set(0);
   SetCoins(0);
@@ -191,6 +199,7 @@ void UserData::ResetProfile() {
 }
 
 void UserData::UnlockEverything() {
+  Prefs::Batch batch;
   for (int skin = 0; skin < static_cast<int>(Define::PlayerPrefabName.size()); ++skin) SetSkinUnlocked(skin, true);
   SetIsUnlockedAllNormalSkin(1);
   SetIsUnlockedAllSpecialSkin(1);

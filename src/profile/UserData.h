@@ -89,8 +89,10 @@ class UserData {
   static bool IsSkinUnlocked(int skinIndex);
   static void SetSkinUnlocked(int skinIndex, bool unlocked);
 
-  // Writes the cached properties, flushes the store and logs "UserData saved".
-  static void Save();
+  // Writes the cached properties in one transaction, flushes the store and logs "UserData saved".
+  // False when the store refused: the store logged why, and every unsaved value stays in memory
+  // for the next save to try again.
+  static bool Save();
 
   // The one rule for ending a stage (clear, skip, declined bonus offer, debug next): a bonus stage
   // counts itself and arms the jump stage, any other stage clears the jump flag and moves on.

@@ -4,6 +4,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "meta/NewResultManager.h"
 #include "meta/ScreenActions.h"
+#include "profile/ClampedInt.h"
 #include "profile/UserData.h"
 #include "run/GameManager.h"
 
@@ -17,8 +18,8 @@ void GameButtonSkip::Start() {
   RewardButtonAssistant::Start();
   if (GameManager* run = GameManager::Instance()) {
     engine::Ref<GameButtonSkip> self(this);
-    run->OnGameEnd.Add([self](bool isClear) {
-      if (self && isClear) self->GetObject().SetActive(false);
+    run->OnGameEnd.Add([self](bool) {
+      if (self) self->GetObject().SetActive(false);
     });
   }
 }
@@ -42,7 +43,7 @@ void GameButtonSkip::VideoAdCallBack() {
   // Unset, it is the result screen the run opens.
   if (!resultManager && run != nullptr && run->ResultUI) resultManager = run->ResultUI->GetComponent<NewResultManager>();
   NewResultManager* result = resultManager.Get();
-  if ((UserData::Stage() - 3) % 5 == 0 && UserData::IsUnlockedAllSpecialSkin() != 1 && result != nullptr &&
+  if (ClampedInt::Subtract(UserData::Stage(), 3) % 5 == 0 && UserData::IsUnlockedAllSpecialSkin() != 1 && result != nullptr &&
       result->ShowSpecialSkin()) {
     return;
   }

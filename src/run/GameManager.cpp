@@ -21,6 +21,7 @@
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneObjects.h"
+#include "profile/ClampedInt.h"
 #include "profile/UserData.h"
 #include "run/RunScreens.h"
 #include "audio/GameAudio.h"
@@ -50,7 +51,7 @@ Screen* ScreenOn(const engine::Ref<engine::Object>& object) {
 std::optional<RunStatus> CurrentRunStatus() {
   const GameManager* manager = engine::FindObjectOfType<GameManager>();
   if (manager == nullptr) return std::nullopt;
-  return RunStatus{manager->state == GameManager::State::Playing, manager->WasGetKey()};
+  return RunStatus{manager->state == GameManager::State::Playing, manager->KeyWasAdded()};
 }
 
 }  // namespace
@@ -97,14 +98,21 @@ void GameManager::Init() {
 }
 
 void GameManager::BuildStage(int number) {
-  const auto prefab = engine::Resources::Load<engine::Object>(fmt::format("Prefabs/Stages/stage_{}", number));
+  auto prefab = engine::Resources::Load<engine::Object>(StagePath(number));
+  if (!prefab && number != kFallbackStage) {
+    // A stored stage counter the tables never produce still gets a course to play.
+    engine::Log::Warning("No course for stage {}; playing stage {}'s", number, kFallbackStage);
+    prefab = engine::Resources::Load<engine::Object>(StagePath(kFallbackStage));
+  }
   if (prefab) stage_ = engine::Instantiate(*prefab);
 }
+
+std::string GameManager::StagePath(int number) { return fmt::format("Prefabs/Stages/stage_{}", number); }
 
 void GameManager::FindNextSkinTarget() {
   if (UserData::IsUnlockedAllSpecialSkin() == 1) return;
   const int stage = UserData::Stage();
-  if ((stage - 2) % 5 != 1 && stage != 2) return;
+  if (ClampedInt::Subtract(stage, 2) % 5 != 1 && stage != 2) return;
   std::vector<int> candidates;
   for (int skin = 9; skin <= 17; ++skin) {
     if (engine::Prefs::GetInt(Define::SkinUnlockedKey(skin), 0) != 1) candidates.push_back(skin);
@@ -210,12 +218,14 @@ engine::Routine GameManager::KeyFlight() {
     RunTween::Begin(*KeyIcon, TweenKind::Scale, glm::vec3(0.0f), 0.3f);
   }
   co_await engine::WaitForSeconds(0.3);
+  const int keysBefore = UserData::KeyCount();
   if (auto* bar = ScreenOn<KeyBar>(KeyMenu)) {
     bar->UpdateKey(1, true);
   } else {
     // Without its bar the key still belongs to the player.
-    UserData::SetKeyCount(UserData::KeyCount() + 1);
+    UserData::SetKeyCount(ClampedInt::Add(keysBefore, 1));
   }
+  keyAdded_ = UserData::KeyCount() > keysBefore;
 }
 
 void GameManager::CountDownStatus(float duration, int type) {

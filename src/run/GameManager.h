@@ -18,6 +18,7 @@ namespace game {
 class GameManager : public SingletonComponentV2<GameManager> {
  public:
   enum class State : int { Waiting = 0, Playing = 1, Ending = 2, OtherUI = 3 };
+  static constexpr int kFallbackStage = 1;
 
   State state = State::Waiting;
   engine::Event<bool> OnGameEnd;
@@ -47,6 +48,8 @@ class GameManager : public SingletonComponentV2<GameManager> {
   bool IsClear() const { return isClear_; }
   bool IsBonusStage() const { return isBonusStage_; }
   bool WasGetKey() const { return wasGetKey_; }
+  // The picked-up key has reached the profile (its flight to the key bar takes 1.2 s).
+  bool KeyWasAdded() const { return keyAdded_; }
   // The in-run counter as last written: its text and its local x.
   const std::string& ScoreTextValue() const { return scoreTextValue_; }
   float ScoreTextX() const { return scoreTextX_; }
@@ -73,7 +76,9 @@ class GameManager : public SingletonComponentV2<GameManager> {
   void FindNextSkinTarget();
 
  private:
+  // The course a stage number builds; with no such course, stage 1's (and one warning).
   void BuildStage(int number);
+  static std::string StagePath(int number);
   void InitEffect();
   void CallBackInterstitial();
   void MoveScoreLabel(int count);
@@ -89,6 +94,7 @@ class GameManager : public SingletonComponentV2<GameManager> {
   bool isClear_ = false;
   bool isBonusStage_ = false;
   bool wasGetKey_ = false;
+  bool keyAdded_ = false;
   std::string scoreTextValue_;
   float scoreTextX_ = 10.0f;
   engine::Ref<engine::Object> stage_;

@@ -1,19 +1,20 @@
 #include "run/StageChoice.h"
 
 #include "app/Define.h"
+#include "profile/ClampedInt.h"
 #include "profile/UserData.h"
 
 namespace game {
 
 StageChoice StageChooser::Choose(const Progress& progress) {
   StageChoice choice;
-  choice.number = Wrap(progress.stage - progress.countStageBonus, Define::TOTAL_STAGE);
+  choice.number = Wrap(ClampedInt::Subtract(progress.stage, progress.countStageBonus), Define::TOTAL_STAGE);
   if (progress.stage == progress.stageShowBonus) {
     choice.isBonusStage = true;
-    choice.number = Wrap(progress.countStageBonus + 1, Define::TOTAL_STAGE_BONUS) + 100;
+    choice.number = Wrap(ClampedInt::Add(progress.countStageBonus, 1), Define::TOTAL_STAGE_BONUS) + 100;
   }
   if (progress.isStageJump == 1) {
-    choice.number = Wrap(progress.countStageJump + 1, Define::TOTAL_STAGE_JUMP) + Define::TOTAL_STAGE;
+    choice.number = Wrap(ClampedInt::Add(progress.countStageJump, 1), Define::TOTAL_STAGE_JUMP) + Define::TOTAL_STAGE;
   }
   return choice;
 }

@@ -60,7 +60,8 @@ TEST_F(HeadlessRunTest, FramesLimitTheRunAndProfileChangesSurvive) {
   ASSERT_EQ(RunSnackroll({"profile", "set", "PlayCount", "4", "--data-dir", Dir()}).status, 0);
   const auto run = RunSnackroll({"--headless", "--frames", "3", "--data-dir", Dir(), "--seed", "9"});
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_NE(run.out.find("UserData saved"), std::string::npos) << "without --log the lines go to stdout";
+  EXPECT_NE(run.err.find("UserData saved"), std::string::npos) << "without --log the lines go to stderr";
+  EXPECT_EQ(run.out, "") << "standard output is kept for the program's answers";
   const auto show = RunSnackroll({"profile", "show", "--data-dir", Dir()});
   EXPECT_EQ(nlohmann::json::parse(show.out)["PlayCount"], 4);
 }

@@ -2,11 +2,13 @@
 
 #include <cmath>
 #include <memory>
+#include <thread>
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/SteppingClock.h"
+#include "engine/platform/DataFolder.h"
 #include "engine/platform/MemoryPrefsBackend.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/Resources.h"
@@ -15,6 +17,7 @@
 namespace testing_support {
 
 void EngineFixture::SetUp() {
+  engine::DataFolder::Set(dataDir_.Path());
   engine::Prefs::Use(std::make_unique<engine::MemoryPrefsBackend>());
   engine::Random::Seed(1);
   engine::Resources::SetRoot(SNACKROLL_ASSETS_DIR);
@@ -28,6 +31,7 @@ void EngineFixture::SetUp() {
 void EngineFixture::TearDown() {
   engine::Application::Shutdown();
   engine::Resources::SetRoot(SNACKROLL_ASSETS_DIR);
+  engine::DataFolder::Set({});
 }
 
 void EngineFixture::AdvanceFrames(int frames) {
@@ -36,6 +40,16 @@ void EngineFixture::AdvanceFrames(int frames) {
 
 void EngineFixture::Advance(double seconds) {
   AdvanceFrames(static_cast<int>(std::lround(seconds / kFrameSeconds)));
+}
+
+bool EngineFixture::AdvanceUntil(const std::function<bool()>& done, std::chrono::milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!done()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    engine::Application::RunFrame();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return true;
 }
 
 void EngineFixture::UseAssets(const std::filesystem::path& root) {

@@ -120,6 +120,13 @@ Shapes JumpPlatform() {
   return shapes;
 }
 
+// A multiplier plate: a deep top under the white multiplier, which the sun and the haze lighten
+// a good deal, framed by a brighter rim that parts the plates of the row.
+Shapes Plate() {
+  return {Part("Plate", "Box", Hex("b388ff"), {0, 0, 0}, glm::vec3(1.0f), {}, 0.4f),
+          Part("Top", "Box", Hex("4527a0"), {0, 0.5f, 0}, {0.9f, 0.02f, 0.9f}, {}, 0.4f)};
+}
+
 // The text of a multiplier plate, lying flat and read from behind; the plate's Metter clones it
 // and writes the plate's own multiplier into it.
 Json PlateLabel() {
@@ -139,8 +146,7 @@ ModelList CourseModels() {
       {"SpeedStrip", SpeedStrip()}, {"Hole", Hole()},
       {"Trapdoor", Trapdoor()},     {"FoldingFloor", FoldingFloor()}, {"Tunnel", Tunnel()},
       {"GoalLine", GoalLine()},     {"GoalRail", Bar(Hex("ffd600"))}, {"JumpPlatform", JumpPlatform()},
-      {"Plate", {Part("Plate", "Box", Hex("7c4dff"), {0, 0, 0}, glm::vec3(1.0f), {}, 0.4f),
-                 Part("Top", "Box", Hex("b388ff"), {0, 0.5f, 0}, {0.9f, 0.02f, 0.9f}, {}, 0.4f)}}};
+      {"Plate", Plate()}};
   ModelList list;
   for (const auto& [name, shapes] : pieces) list.push_back({"Prefabs/Models/Course/" + name, ShapesPrefab(name, shapes)});
   list.push_back({"Prefabs/Models/Course/PlateLabel", PlateLabel()});

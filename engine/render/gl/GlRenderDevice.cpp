@@ -59,8 +59,8 @@ std::optional<Programs> BuildPrograms() {
 
 glm::vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 
-// A placement that mirrors the mesh turns its triangles' winding around.
-bool Mirrors(const glm::mat4& world) { return glm::determinant(glm::mat3(world)) < 0.0f; }
+// A placement or a view that mirrors turns the triangles' winding on the screen around.
+bool Mirrors(const glm::mat4& transform) { return glm::determinant(glm::mat3(transform)) < 0.0f; }
 
 void SetInstanceMatrices(std::size_t byteOffset) {
   for (unsigned int column = 0; column < 4; ++column) {
@@ -138,6 +138,7 @@ class GlRenderDevice final : public RenderDevice {
     glm::mat4 view;
     glm::mat4 viewProjection;
     glm::vec3 eye;
+    bool mirrored = Mirrors(view);  // a left-handed world's view does
   };
 
   void DrawCamera(const CameraView& camera, const RenderFrame& frame) {
@@ -329,7 +330,7 @@ class GlRenderDevice final : public RenderDevice {
         bound = &program;
       }
       BindMaterial(program, *batch.material, lighting);
-      glFrontFace(batch.mirrored ? GL_CW : GL_CCW);
+      glFrontFace(batch.mirrored != view.mirrored ? GL_CW : GL_CCW);
       glBindVertexArray(mesh.vertexArray);
       glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
       SetInstanceMatrices(static_cast<std::size_t>(batch.first) * sizeof(glm::mat4));

@@ -11,6 +11,7 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObjects.h"
+#include "sdk/archive/DamagedArchive.h"
 #include "sdk/archive/GetGameArchiveRsp.h"
 #include "sdk/config/AppConfig.h"
 #include "sdk/http/XJson.h"
@@ -28,10 +29,9 @@ void Say(fmt::format_string<Args...> format, Args&&... args) {
   engine::Log::Info(std::string(kTag) + fmt::format(format, std::forward<Args>(args)...));
 }
 
-std::string ResultJson(const HttpGetSuccessResult& result) {
-  nlohmann::json header = nlohmann::json::object();
-  for (const auto& [name, value] : result.Header) header[name] = value;
-  return XJson::Dump({{"Data", result.Data}, {"Header", header}, {"StatusCode", result.StatusCode}});
+template <typename... Args>
+void Warn(fmt::format_string<Args...> format, Args&&... args) {
+  engine::Log::Warning(std::string(kTag) + fmt::format(format, std::forward<Args>(args)...));
 }
 
 }  // namespace
@@ -78,7 +78,8 @@ void KSDKCloudArchive::LoadCache() {
     archiveData_ = XJson::FromJson<CloudArchiveData>(cached);
     Say("解析存档到 CloudArchiveData 成功");
   } catch (const XJsonError& error) {
-    Say("解析存档到 CloudArchiveData 失败，创建新档  error：{}", error.what());
+    Warn("解析存档到 CloudArchiveData 失败，创建新档  error：{}", error.what());
+    DamagedArchive::KeepAside(CacheKey(), cached);
     archiveData_ = CloudArchiveData();
   }
 }
@@ -117,15 +118,20 @@ void KSDKCloudArchive::PullServerArchive() {
         if (KSDKCloudArchive* live = self.Get()) live->OnServerArchive(result);
       },
       [self](const std::string& error) {
-        if (KSDKCloudArchive* live = self.Get()) live->FinishComparison("获取云存档失败 " + error + " ");
+        KSDKCloudArchive* live = self.Get();
+        if (live == nullptr) return;
+        const std::string err = "获取云存档失败 " + error + " ";
+        Warn("{}", err);
+        live->FinishComparison(err);
       });
 }
 
 void KSDKCloudArchive::OnServerArchive(const HttpGetSuccessResult& result) {
-  Say("拉取云存档 响应成功 res:{}", ResultJson(result));
+  // Only the status and the size: the headers carry cookies and the body the whole save.
+  Say("拉取云存档 响应成功 StatusCode={} 长度={}", result.StatusCode, result.Data.size());
   if (result.StatusCode != 200) {
     const std::string err = fmt::format("获取云存档失败 StatusCode={} ", result.StatusCode);
-    Say("{}", err);
+    Warn("{}", err);
     FinishComparison(err);
     return;
   }
@@ -133,14 +139,15 @@ void KSDKCloudArchive::OnServerArchive(const HttpGetSuccessResult& result) {
   CloudArchiveData server;
   try {
     answer = XJson::FromJson<GetGameArchiveRsp>(result.Data);
-    if (answer.succeed && answer.data.hasArchive) server = XJson::FromJson<CloudArchiveData>(answer.data.archive);
+    // A copy that lacks its items is damaged, not empty: it must never replace the local progress.
+    if (answer.succeed && answer.data.hasArchive) server = CloudArchiveData::FromCompleteJson(answer.data.archive);
   } catch (const XJsonError& error) {
-    Say("拉取云存档 解析数据失败！{}", error.what());
+    Warn("拉取云存档 解析数据失败！{}", error.what());
     FinishComparison("云存档解析数据失败");
     return;
   }
   if (!answer.succeed) {
-    Say("拉取云存档 失败 succeed={}", answer.succeed ? "True" : "False");
+    Warn("拉取云存档 失败 succeed={}", answer.succeed ? "True" : "False");
     FinishComparison(fmt::format("拉取云存档失败 code={} codeMsg={}", answer.code, answer.codeMsg));
     return;
   }
@@ -233,7 +240,8 @@ void KSDKCloudArchive::PostArchive() {
         Say("触发同步成功!");
         if (live->_syncEndDelegate) live->_syncEndDelegate();
       },
-      nullptr);
+      // The next auto-upload tries again; the line only says why this one ended.
+      [](const std::string& error) { Warn("UploadSync 上传失败 {}", error); });
 }
 
 engine::Routine KSDKCloudArchive::AutoUpload() {

@@ -15,7 +15,9 @@ namespace game {
 // The archive client of the mini-game channels. The whole archive is one document cached in the
 // preference store; before the first operation it is compared once with the server copy (the
 // newer wins), and it is uploaded whole at most every AUTO_UPLOAD_DELAY seconds of game time.
-// A failed comparison carries on with the local document, so no operation waits for ever.
+// A failed comparison carries on with the local document, so no operation waits for ever, and a
+// server copy lacking any required field is no copy at all: the local one stays. Each failure is
+// one warning line; no line carries the answer's headers or body.
 class KSDKCloudArchive : public engine::Component {
  public:
   using ApiGetDelegate =

@@ -23,9 +23,11 @@ class LocalHostCloudArchive {
   };
 
   std::string ToJson() const;
-  // Empty content gives an empty archive. Content that cannot be read gives an empty archive
-  // too, with one error line, so a damaged save never stops the game.
-  void FromJson(std::string_view content);
+  // Empty content gives an empty archive. An entry that cannot be read is skipped with a warning
+  // naming its key, and the others are kept; content that cannot be read at all gives an empty
+  // archive with one error line, so a damaged save never stops the game. Returns false when
+  // anything was skipped, so the caller can keep the damaged text aside.
+  bool FromJson(std::string_view content);
 
   std::map<std::string, DataItem> Data;
 };

@@ -7,6 +7,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneObjects.h"
+#include "sdk/archive/DamagedArchive.h"
 
 namespace game {
 
@@ -30,7 +31,8 @@ LocalHostCloudArchiveServer* LocalHostCloudArchiveServer::Instance() {
 void LocalHostCloudArchiveServer::StartServer(std::int32_t autoSyncTime) {
   simulatedServer_ = false;
   Cloud = LocalHostCloudArchive();
-  Cloud.FromJson(engine::Prefs::GetString(KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_PLAYER_PREFS_KEY, ""));
+  const std::string stored = engine::Prefs::GetString(KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_PLAYER_PREFS_KEY, "");
+  if (!Cloud.FromJson(stored)) DamagedArchive::KeepAside(KEY_LOCAL_HOST_CLOUD_ARCHIVE_SERVER_PLAYER_PREFS_KEY, stored);
   Cache = Cloud;
   AutoSyncTime = autoSyncTime < 1 ? kDefaultAutoSyncTime : static_cast<float>(autoSyncTime);
   CurrentTime = 0.0f;

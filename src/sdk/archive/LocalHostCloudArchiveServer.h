@@ -20,7 +20,8 @@ class LocalHostCloudArchiveServer : public engine::Component, public ILocalHostC
   // through ILocalHostCloudArchiveServer::Instance().
   static LocalHostCloudArchiveServer* Instance();
 
-  // Loads the stored archive. autoSyncTime below 1 second counts as 5.
+  // Loads the stored archive; a damaged one is kept aside first (DamagedArchive). autoSyncTime
+  // below 1 second counts as 5.
   void StartServer(std::int32_t autoSyncTime) override;
   // Replaces the entry whatever its version, and saves.
   void SetData(const std::string& key, std::int64_t version, const std::string& content) override;

@@ -34,6 +34,12 @@ void ReadEmptyKeyListAsArray(std::string& body) {
   if (at != std::string::npos) body.replace(at, kEmptyObject.size(), "\"keys\":[]");
 }
 
+// One line per failed call, naming the call and never the body, which holds the account's token.
+std::string Failed(const std::string& url, std::string reason) {
+  engine::Log::Warning("[QuillCloudArchive] {} failed: {}", url, reason);
+  return reason;
+}
+
 bool AnswerIsOk(const std::string& body) {
   try {
     const nlohmann::json answer = XJson::Parse(body);
@@ -76,16 +82,18 @@ void QuillCloudArchive::Api(const std::string& url, const nlohmann::json& data, 
   const engine::Ref<QuillCloudArchive> self(this);
   ZeltoSdk::Instance().HttpPost(
       SERVER_URL() + url, XJson::Dump(body),
-      [self, cb](const HttpPostSuccessResult& result) {
+      [self, url, cb](const HttpPostSuccessResult& result) {
         if (!self) return;
         if (result.StateCode != 200) {
-          cb(false, "httpStatusError:" + std::to_string(result.StateCode));
+          cb(false, Failed(url, "httpStatusError:" + std::to_string(result.StateCode)));
           return;
         }
-        cb(AnswerIsOk(result.Data), result.Data);
+        const bool ok = AnswerIsOk(result.Data);
+        if (!ok) Failed(url, "the answer is not ok");
+        cb(ok, result.Data);
       },
-      [self, cb](const std::string& error) {
-        if (self) cb(false, "ajaxError " + error);
+      [self, url, cb](const std::string& error) {
+        if (self) cb(false, Failed(url, "ajaxError " + error));
       },
       {}, kTimeOutSeconds);
 }

@@ -13,6 +13,7 @@
 #include "sdk/base/ToastGUI.h"
 #include "sdk/http/CommonTool.h"
 #include "sdk/http/HttpApi.h"
+#include "sdk/http/JsonRedaction.h"
 #include "sdk/http/XHttpClientInstance.h"
 #include "sdk/http/XJson.h"
 
@@ -467,7 +468,8 @@ void BaseSdk::RequestRemoteConfig(TextAction complete) {
 
 void BaseSdk::HttpPost(const std::string& url, const std::string& data, XHttpClient::PostSuccess success,
                        XHttpClient::Fail fail, const engine::HttpHeaders& header, std::int32_t timeOut) {
-  Log(fmt::format("[BaseSdk] HttpPost url:{} data:{}  header:{}", url, data, RedactedHeaders(header)));
+  Log(fmt::format("[BaseSdk] HttpPost url:{} data:{}  header:{}", url, JsonRedaction::LoggableBody(data),
+                  RedactedHeaders(header)));
   HttpClient().Post(url, data, std::move(success), std::move(fail), header, timeOut);
 }
 

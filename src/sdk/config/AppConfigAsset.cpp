@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <stdexcept>
@@ -23,12 +24,12 @@ SNACKROLL_RECORD_JSON(AppConfigAsset, CHANNEL, VERSION, BUILD_TYPE, BUILD_DATE_T
 
 namespace {
 
-struct Secret {
+struct TextField {
   std::string_view name;
   std::string AppConfigAsset::*field;
 };
 
-constexpr std::array<Secret, 5> kSecrets = {{
+constexpr std::array<TextField, 5> kSecrets = {{
     {"KUAISHOU_GE_ACCESS_TOKEN", &AppConfigAsset::KUAISHOU_GE_ACCESS_TOKEN},
     {"BYTE_DANCE_GE_ACCESS_TOKEN", &AppConfigAsset::BYTE_DANCE_GE_ACCESS_TOKEN},
     {"BYTE_DANCE_GE_AES_KEY", &AppConfigAsset::BYTE_DANCE_GE_AES_KEY},
@@ -36,24 +37,40 @@ constexpr std::array<Secret, 5> kSecrets = {{
     {"BILIBILI_GE_ACCESS_TOKEN", &AppConfigAsset::BILIBILI_GE_ACCESS_TOKEN},
 }};
 
+constexpr std::array<TextField, 3> kServerHosts = {{
+    {"MINI_GAME_SERVER_HOST", &AppConfigAsset::MINI_GAME_SERVER_HOST},
+    {"APP_SERVER_HOST", &AppConfigAsset::APP_SERVER_HOST},
+    {"OLD_SERVER_HOST", &AppConfigAsset::OLD_SERVER_HOST},
+}};
+
 std::shared_ptr<const AppConfigAsset>& Loaded() {
   static std::shared_ptr<const AppConfigAsset> loaded;
   return loaded;
 }
 
+std::string& Problem() {
+  static std::string problem;
+  return problem;
+}
+
+// Every read loads the asset again; the same fault is said once, not at every read.
+std::shared_ptr<const AppConfigAsset> Refuse(std::string problem) {
+  if (problem == Problem()) return nullptr;
+  engine::Log::Error("[AppConfigAsset] the asset {} {}", AppConfigAsset::kResourceName, problem);
+  Problem() = std::move(problem);
+  return nullptr;
+}
+
 std::shared_ptr<const AppConfigAsset> Load() {
   const auto text = engine::AssetText::Read(std::string(AppConfigAsset::kResourceName) + ".json");
-  if (!text) {
-    engine::Log::Error("[AppConfigAsset] the asset {} is missing", AppConfigAsset::kResourceName);
-    return nullptr;
-  }
+  if (!text) return Refuse("is missing");
   try {
     auto asset = std::make_shared<AppConfigAsset>(AppConfigAsset::FromJson(*text));
-    asset->ApplySecretEnvironment();
+    asset->ApplyEnvironment();
+    Problem().clear();
     return asset;
   } catch (const std::invalid_argument& error) {
-    engine::Log::Error("[AppConfigAsset] the asset {} cannot be read: {}", AppConfigAsset::kResourceName, error.what());
-    return nullptr;
+    return Refuse(std::string("cannot be read: ") + error.what());
   }
 }
 
@@ -63,6 +80,8 @@ std::shared_ptr<const AppConfigAsset> AppConfigAsset::Instance() {
   Loaded() = Load();
   return Loaded();
 }
+
+const std::string& AppConfigAsset::LastProblem() { return Problem(); }
 
 AppConfigAsset AppConfigAsset::FromJson(std::string_view text) {
   nlohmann::json json;
@@ -77,16 +96,24 @@ AppConfigAsset AppConfigAsset::FromJson(std::string_view text) {
   return asset;
 }
 
-void AppConfigAsset::ApplySecretEnvironment() {
-  for (const Secret& secret : kSecrets) {
-    const std::string variable = std::string(kSecretEnvironmentPrefix) + std::string(secret.name);
-    if (const char* value = std::getenv(variable.c_str())) this->*secret.field = value;
-  }
+void AppConfigAsset::ApplyEnvironment() {
+  const auto apply = [this](const TextField& text) {
+    const std::string variable = std::string(kEnvironmentPrefix) + std::string(text.name);
+    if (const char* value = std::getenv(variable.c_str())) this->*text.field = value;
+  };
+  std::ranges::for_each(kSecrets, apply);
+  std::ranges::for_each(kServerHosts, apply);
+}
+
+std::vector<std::string> AppConfigAsset::SecretValues() const {
+  std::vector<std::string> values;
+  for (const TextField& secret : kSecrets) values.push_back(this->*secret.field);
+  return values;
 }
 
 std::string AppConfigAsset::ToRedactedString() const {
   nlohmann::json json = *this;
-  for (const Secret& secret : kSecrets) {
+  for (const TextField& secret : kSecrets) {
     if (!(this->*secret.field).empty()) json[std::string(secret.name)] = "<redacted>";
   }
   return json.dump();

@@ -13,12 +13,13 @@ namespace game {
 // The build's channel record, shipped as a JSON asset. The defaults are what a new asset gets;
 // a key the asset leaves out keeps its default.
 //
-// The access tokens and the AES key are secrets: each may also come from the environment
-// variable SNACKROLL_<FIELD> (which wins over the asset), and nothing prints them. Use
-// ToRedactedString() for any debug print.
+// The access tokens and the AES key are secrets, and nothing prints them: use ToRedactedString()
+// for any debug print. Each secret, and each server host, may also come from the environment
+// variable SNACKROLL_<FIELD> (which wins over the asset), so a build can be pointed at a server
+// of one's own without editing the asset.
 struct AppConfigAsset {
   static constexpr std::string_view kResourceName = "Config/ZeltoSdk_AppConfig";
-  static constexpr std::string_view kSecretEnvironmentPrefix = "SNACKROLL_";
+  static constexpr std::string_view kEnvironmentPrefix = "SNACKROLL_";
 
   AppChannel CHANNEL = AppChannel::Ost;
   std::string VERSION = "1.0.0";
@@ -58,15 +59,21 @@ struct AppConfigAsset {
                                              "https://www.apple.com", "https://www.amazon.com"};
 
   // Loads the asset by its resource name on every call and keeps the last load; null when the
-  // asset is missing or unreadable (the reason is logged, never the content).
+  // asset is missing or unreadable (the reason is logged once until it changes, never the
+  // content).
   static std::shared_ptr<const AppConfigAsset> Instance();
+  // Why the last Instance() was null ("is missing", "cannot be read: ..."); empty after a load.
+  static const std::string& LastProblem();
 
   // Throws std::invalid_argument naming the fault (a field, or the byte of a JSON syntax error),
   // never quoting the text.
   static AppConfigAsset FromJson(std::string_view text);
 
-  // Takes each secret from its environment variable when that is set.
-  void ApplySecretEnvironment();
+  // Takes each secret and server host from its environment variable when that is set.
+  void ApplyEnvironment();
+
+  // The secrets' values, empty ones included.
+  std::vector<std::string> SecretValues() const;
 
   // Every field as JSON, with each non-empty secret replaced by "<redacted>".
   std::string ToRedactedString() const;

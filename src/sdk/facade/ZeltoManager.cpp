@@ -15,7 +15,7 @@ REGISTER_COMPONENT(ZeltoManager);
 
 namespace {
 
-// The facade, or null when its binding failed (the reason is logged, and start-up stops here).
+// The facade's implementation, or null when its binding failed (the reason is logged).
 BaseSdk* BoundSdk() {
   try {
     return ZeltoSdk::Instance().Sdk();
@@ -31,7 +31,10 @@ void ZeltoManager::Awake() { Init(); }
 
 void ZeltoManager::Init() {
   BaseSdk* sdk = BoundSdk();
-  if (sdk == nullptr) return;
+  if (sdk == nullptr) {
+    PlayWithoutChannel();
+    return;
+  }
   const engine::Ref<ZeltoManager> self(this);
   sdk->InitSdk(
       [self] {
@@ -46,7 +49,10 @@ void ZeltoManager::Init() {
 
 void ZeltoManager::Login() {
   BaseSdk* sdk = BoundSdk();
-  if (sdk == nullptr) return;
+  if (sdk == nullptr) {
+    PlayWithoutChannel();
+    return;
+  }
   const engine::Ref<ZeltoManager> self(this);
   sdk->Login(
       [] {
@@ -58,6 +64,11 @@ void ZeltoManager::Login() {
         engine::Log::Info("登录失败，尝试重新登录");
         if (self) self->Rertry();
       });
+}
+
+void ZeltoManager::PlayWithoutChannel() {
+  engine::Log::Error("[ZeltoManager] no channel SDK is bound; the game starts without its channel");
+  engine::SceneManager::LoadScene(kGameScene);
 }
 
 void ZeltoManager::Rertry() {

@@ -1,9 +1,24 @@
 #include "sdk/http/XHttpClient.h"
 
+#include <nlohmann/json.hpp>
+
 #include <chrono>
 #include <memory>
 
 namespace game {
+
+namespace {
+
+// The body says what it is: a JSON document goes out as JSON, any other text as plain text. A
+// caller's own Content-Type wins.
+engine::HttpHeaders WithContentType(engine::HttpHeaders header, const std::string& body) {
+  if (header.contains("Content-Type")) return header;
+  header.emplace("Content-Type", nlohmann::json::accept(body) ? "application/json; charset=utf-8"
+                                                              : "text/plain; charset=utf-8");
+  return header;
+}
+
+}  // namespace
 
 template <typename Result>
 void XHttpClient::Send(engine::WebRequest request, int timeOut, std::function<void(const Result&)> success, Fail fail) {
@@ -34,8 +49,9 @@ void XHttpClient::Get(const std::string& url, GetSuccess success, Fail fail, con
 
 void XHttpClient::Post(const std::string& url, const std::string& postData, PostSuccess success, Fail fail,
                        const engine::HttpHeaders& header, int timeOut) {
-  Send<HttpPostSuccessResult>({.method = engine::HttpMethod::Post, .url = url, .headers = header, .body = postData},
-                              timeOut, std::move(success), std::move(fail));
+  Send<HttpPostSuccessResult>(
+      {.method = engine::HttpMethod::Post, .url = url, .headers = WithContentType(header, postData), .body = postData},
+      timeOut, std::move(success), std::move(fail));
 }
 
 }  // namespace game

@@ -28,7 +28,8 @@ class XHttpClient {
   // engine's error text; the body of an error answer is not passed on.
   void Get(const std::string& url, GetSuccess success, Fail fail, const engine::HttpHeaders& header = {},
            int timeOut = 0);
-  // The body is postData's bytes (UTF-8 text).
+  // The body is postData's bytes (UTF-8 text), labelled application/json when it is a JSON
+  // document and text/plain otherwise, unless header names a Content-Type of its own.
   void Post(const std::string& url, const std::string& postData, PostSuccess success, Fail fail,
             const engine::HttpHeaders& header = {}, int timeOut = 0);
 

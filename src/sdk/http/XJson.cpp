@@ -10,7 +10,8 @@ nlohmann::json XJson::Parse(std::string_view json) {
   try {
     return nlohmann::json::parse(json);
   } catch (const nlohmann::json::parse_error& error) {
-    throw XJsonError(std::string("not valid JSON: ") + error.what());
+    // The parser's own message quotes the text near the fault, which may carry a secret.
+    throw XJsonError("not valid JSON at byte " + std::to_string(error.byte));
   }
 }
 

@@ -23,7 +23,8 @@ class XJson {
     return Dump(nlohmann::json(value));
   }
 
-  // Throws XJsonError saying what is wrong: not JSON at all, or the wrong shape for T.
+  // Throws XJsonError saying what is wrong, never quoting the text: not JSON at all (with the byte
+  // of the fault), or the wrong shape for T.
   template <typename T>
   static T FromJson(std::string_view json) {
     const nlohmann::json parsed = Parse(json);

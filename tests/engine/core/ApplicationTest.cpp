@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/MainThreadQueue.h"
+#include "engine/core/RoutineWaits.h"
 #include "engine/core/SteppingClock.h"
 #include "engine/core/Time.h"
 #include "engine/scene/Component.h"
@@ -106,6 +108,54 @@ TEST_F(ApplicationTest, DeltaTimeIsScaledAndIsTheFixedStepInsideFixedUpdate) {
   EXPECT_FLOAT_EQ(probe->fixedDelta, 0.02f);
   Time::SetTimeScale(-1.0f);
   EXPECT_FLOAT_EQ(Time::TimeScale(), 0.5f) << "a negative scale is refused";
+}
+
+Routine Ticking(std::shared_ptr<int> ticks) {
+  for (;;) {
+    co_await NextFrame();
+    ++*ticks;
+  }
+}
+
+// What covers a paused application (an advert) runs as a system; nothing of the game runs, and
+// it comes back at the time scale it had.
+TEST_F(ApplicationTest, APausedFrameRunsOnlyTheSystemsAndTheGameResumesWhereItWas) {
+  auto* recorder = Object::Create("Recorder")->AddComponent<PhaseRecorder>();
+  const auto ticks = std::make_shared<int>(0);
+  recorder->StartRoutine(Ticking(ticks));
+  Time::SetTimeScale(0.5f);
+  AdvanceFrames(6);
+  const double gameTime = Time::GameTimeExact();
+  const std::int64_t fixedSteps = Time::FixedStepCount();
+  const int ticksBefore = *ticks;
+
+  journal.clear();
+  Application::Pause(true);
+  Application::Pause(true);  // the window minimised under the advert
+  MainThreadQueue::Post([] { journal.push_back("posted"); });
+  AdvanceFrames(2);
+  Application::Pause(false);
+  AdvanceFrames(1);
+  EXPECT_TRUE(Application::IsPaused()) << "one pause is still held";
+  EXPECT_EQ(journal, (std::vector<std::string>{"Pause", "input", "render", "present", "frame end", "input", "render",
+                                               "present", "frame end", "input", "render", "present", "frame end"}));
+  EXPECT_EQ(Time::GameTimeExact(), gameTime);
+  EXPECT_EQ(Time::FixedStepCount(), fixedSteps);
+  EXPECT_EQ(Time::DeltaTime(), 0.0f);
+  EXPECT_FLOAT_EQ(Time::UnscaledDeltaTime(), 1.0f / 60.0f);
+  EXPECT_EQ(*ticks, ticksBefore) << "routines wait";
+
+  journal.clear();
+  Application::Pause(false);
+  Application::Pause(false);  // unmatched: ignored
+  EXPECT_FALSE(Application::IsPaused());
+  AdvanceFrames(1);
+  EXPECT_EQ(journal.front(), "Resume");
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "Resume"), 1);
+  EXPECT_EQ(std::count(journal.begin(), journal.end(), "posted"), 1) << "the held queue runs on return";
+  EXPECT_EQ(Time::TimeScale(), 0.5f);
+  EXPECT_NEAR(Time::GameTimeExact(), gameTime + 0.5 / 60.0, 1e-9);
+  EXPECT_EQ(*ticks, ticksBefore + 1);
 }
 
 TEST_F(ApplicationTest, NotificationsReachComponentsAndQuitIsSentOnce) {

@@ -17,7 +17,7 @@ TEST(InstanceLockTest, SecondInstanceIsRefusedAndTheFirstKeepsItsData) {
   InstanceLock first(folder.Path());
   ASSERT_TRUE(first.Held()) << first.Error();
   SqlitePrefsBackend firstStore(folder / SqlitePrefsBackend::kFileName);
-  firstStore.Set("KEY_COIN", 120);
+  ASSERT_FALSE(firstStore.Apply({false, {{"KEY_COIN", 120}}}));
 
   {
     InstanceLock second(folder.Path());
@@ -36,7 +36,7 @@ TEST(InstanceLockTest, SecondInstanceIsRefusedAndTheFirstKeepsItsData) {
   ASSERT_EQ(waitpid(otherProcess, &status, 0), otherProcess);
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == InstanceLock::kRefusedExitStatus);
 
-  firstStore.Set("KEY_STAGE", 3);
+  ASSERT_FALSE(firstStore.Apply({false, {{"KEY_STAGE", 3}}}));
   EXPECT_EQ(std::get<int>(*firstStore.Get("KEY_COIN")), 120);
   EXPECT_EQ(std::get<int>(*firstStore.Get("KEY_STAGE")), 3);
 }

@@ -1,5 +1,9 @@
 #include "engine/platform/SqlitePrefsBackend.h"
 
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -38,6 +42,39 @@ std::vector<fs::path> KeptFiles(const fs::path& folder) {
   return kept;
 }
 
+// Another process holding the store's write lock for a while, as a backup tool would.
+class WriteLockHolder {
+ public:
+  WriteLockHolder(const fs::path& file, int holdMilliseconds) {
+    int ready[2];
+    if (pipe(ready) != 0) return;
+    child_ = fork();
+    if (child_ == 0) {
+      sqlite3* database = nullptr;
+      if (sqlite3_open_v2(file.c_str(), &database, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) _exit(3);
+      if (sqlite3_exec(database, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) _exit(4);
+      if (write(ready[1], "L", 1) != 1) _exit(5);
+      usleep(static_cast<useconds_t>(holdMilliseconds) * 1000);
+      sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+      sqlite3_close(database);
+      _exit(0);
+    }
+    close(ready[1]);
+    char signal = 0;
+    locked_ = read(ready[0], &signal, 1) == 1;
+    close(ready[0]);
+  }
+  ~WriteLockHolder() {
+    int status = 0;
+    if (child_ > 0) waitpid(child_, &status, 0);
+  }
+  bool Locked() const { return locked_; }
+
+ private:
+  pid_t child_ = -1;
+  bool locked_ = false;
+};
+
 class SqlitePrefsBackendTest : public ::testing::Test {
  protected:
   fs::path File() const { return folder_ / SqlitePrefsBackend::kFileName; }
@@ -63,7 +100,7 @@ TEST_F(SqlitePrefsBackendTest, ValuesKeepTheirTypeAcrossReopen) {
       {hostileKey, 7},
   };
   Open();
-  for (const auto& [key, value] : cases) Prefs::Backend().Set(key, value);
+  for (const auto& [key, value] : cases) ASSERT_FALSE(Prefs::Backend().Apply({false, {{key, value}}}));
   Open();
   for (const auto& [key, value] : cases) {
     auto stored = Prefs::Backend().Get(key);
@@ -160,6 +197,31 @@ TEST_F(SqlitePrefsBackendTest, UnreadableFilesAreKeptAsideAndAFreshStoreStarts) 
     ASSERT_EQ(log.CountAt(LogLevel::Error), 1);
     EXPECT_TRUE(log.Contains(newest.string()));
   }
+}
+
+TEST_F(SqlitePrefsBackendTest, AWriteLockOfAnotherProcessIsWaitedForThenReportedAndRetried) {
+  Open();
+  Prefs::SetInt("KEY_COIN", 1);
+  {
+    WriteLockHolder brief(File(), 200);
+    ASSERT_TRUE(brief.Locked());
+    Prefs::SetInt("KEY_COIN", 2);
+    EXPECT_FALSE(Prefs::Unsaved()) << "a short lock is waited for";
+  }
+  LogCapture log;
+  {
+    WriteLockHolder held(File(), 2500);
+    ASSERT_TRUE(held.Locked());
+    Prefs::SetInt("KEY_STAGE", 5);
+    EXPECT_TRUE(Prefs::Unsaved());
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 1);
+    EXPECT_TRUE(log.Contains("database is locked"));
+    EXPECT_EQ(Prefs::GetInt("KEY_STAGE"), 5);
+  }
+  EXPECT_TRUE(Prefs::Save()) << "retried once the lock is gone";
+  Open();
+  EXPECT_EQ(Prefs::GetInt("KEY_COIN"), 2);
+  EXPECT_EQ(Prefs::GetInt("KEY_STAGE"), 5);
 }
 
 TEST_F(SqlitePrefsBackendTest, AMissingFolderIsAClearError) {

@@ -22,7 +22,7 @@ std::string KeyOf(int counter) { return "KEY_" + std::to_string(counter % kKeys)
 [[noreturn]] void WriteForever(const std::filesystem::path& file, int firstCounter, int ackPipe) {
   SqlitePrefsBackend store(file);
   for (int counter = firstCounter;; ++counter) {
-    store.Set(KeyOf(counter), counter);
+    if (store.Apply({false, {{KeyOf(counter), counter}}})) _exit(4);
     if (write(ackPipe, &counter, sizeof counter) != sizeof counter) _exit(3);
   }
 }

@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <mutex>
 #include <optional>
 
+#include "support/ClosingPort.h"
 #include "support/LocalHttpServer.h"
 #include "support/PumpUntil.h"
 #include "support/RefusedPort.h"
@@ -40,6 +42,12 @@ class WebRequestTest : public ::testing::Test {
     });
     routes.Get("/bytes", [](const httplib::Request& request, httplib::Response& response) {
       response.set_content(std::string(std::stoul(request.get_param_value("n")), 'x'), "text/plain");
+    });
+    routes.Post("/content-type", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.get_header_value("Content-Type"), "text/plain");
+    });
+    routes.Get("/loop", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_redirect(server_.Url("/loop"), 302);
     });
     server_.Start();
   }
@@ -86,9 +94,12 @@ TEST_F(WebRequestTest, EveryFailureEndsWithAClearError) {
     std::string url;
     std::string errorPart;
   };
+  testing_support::ClosingPort closing;
   const std::vector<Case> cases = {
       {"time-out", server_.Url("/slow"), "timed out"},
       {"refused", refused.Url("/"), "onnect"},
+      {"connection closed unanswered", closing.Url("/"), ""},
+      {"redirect loop", server_.Url("/loop"), "stopped after 10 redirects"},
       {"error status", server_.Url("/missing"), "HTTP error 404"},
       {"body over the limit", server_.Url("/bytes?n=" + std::to_string(WebRequests::kMaxBodyBytes + 1)),
        "larger than the limit of 1048576 bytes"},
@@ -102,6 +113,81 @@ TEST_F(WebRequestTest, EveryFailureEndsWithAClearError) {
     const WebResponse response = Complete({.url = failure.url, .timeout = timeout});
     EXPECT_FALSE(response.Succeeded());
     EXPECT_NE(response.error.find(failure.errorPart), std::string::npos) << response.error;
+  }
+}
+
+TEST_F(WebRequestTest, PostBodyIsLabelledByTheCallerOrAsPlainBytesNeverAsAForm) {
+  const WebResponse unlabelled =
+      Complete({.method = HttpMethod::Post, .url = server_.Url("/content-type"), .body = "{}"});
+  EXPECT_EQ(unlabelled.body, "application/octet-stream");
+  const WebResponse labelled = Complete({.method = HttpMethod::Post,
+                                         .url = server_.Url("/content-type"),
+                                         .headers = {{"content-type", "application/json"}},
+                                         .body = "{}"});
+  EXPECT_EQ(labelled.body, "application/json");
+}
+
+// What reached the server after a redirect from a Post carrying a body and a credential header.
+struct Arrival {
+  std::string method;
+  std::string body;
+  std::string token;
+};
+
+TEST_F(WebRequestTest, RedirectsCarryTheBodyAndHeadersOnlyWithinTheirOrigin) {
+  testing_support::LocalHttpServer other;
+  std::optional<Arrival> atOther;
+  std::mutex arrivalLock;
+  const auto inspect = [&](std::optional<Arrival>& into) {
+    return [&](const httplib::Request& request, httplib::Response& response) {
+      std::lock_guard lock(arrivalLock);
+      into = Arrival{request.method, request.body, request.get_header_value("X-Token")};
+      response.set_content("arrived", "text/plain");
+    };
+  };
+  std::optional<Arrival> atHome;
+  for (auto* server : {&server_, &other}) {
+    auto& into = server == &server_ ? atHome : atOther;
+    server->Routes().Get("/inspect", inspect(into));
+    server->Routes().Post("/inspect", inspect(into));
+  }
+  other.Start();
+  server_.Routes().Post(R"(/redirect/(\d+)/(home|other))", [&](const httplib::Request& request,
+                                                               httplib::Response& response) {
+    const auto& target = request.matches[2] == "home" ? server_ : other;
+    response.set_redirect(target.Url("/inspect"), std::stoi(request.matches[1]));
+  });
+
+  struct Case {
+    std::string path;
+    bool toOther;
+    Arrival expected;
+  };
+  const std::vector<Case> cases = {
+      {"/redirect/307/home", false, {"POST", "user_token=t0k", "t0k"}},
+      {"/redirect/308/home", false, {"POST", "user_token=t0k", "t0k"}},
+      {"/redirect/302/home", false, {"GET", "", "t0k"}},
+      {"/redirect/303/home", false, {"GET", "", "t0k"}},
+      {"/redirect/307/other", true, {"GET", "", ""}},
+      {"/redirect/301/other", true, {"GET", "", ""}},
+  };
+  for (const Case& redirect : cases) {
+    SCOPED_TRACE(redirect.path);
+    atHome.reset();
+    atOther.reset();
+    const WebResponse response = Complete({.method = HttpMethod::Post,
+                                           .url = server_.Url(redirect.path),
+                                           .headers = {{"X-Token", "t0k"}},
+                                           .body = "user_token=t0k"});
+    EXPECT_TRUE(response.Succeeded()) << response.error;
+    EXPECT_EQ(response.body, "arrived");
+    std::lock_guard lock(arrivalLock);
+    const std::optional<Arrival>& arrival = redirect.toOther ? atOther : atHome;
+    ASSERT_TRUE(arrival.has_value());
+    EXPECT_FALSE((redirect.toOther ? atHome : atOther).has_value());
+    EXPECT_EQ(arrival->method, redirect.expected.method);
+    EXPECT_EQ(arrival->body, redirect.expected.body);
+    EXPECT_EQ(arrival->token, redirect.expected.token);
   }
 }
 

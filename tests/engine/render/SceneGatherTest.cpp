@@ -51,6 +51,9 @@ TEST_F(SceneGatherTest, CameraLooksAlongItsForwardAndMainIsTheTaggedOne) {
   EXPECT_NEAR(centre.x, 32.0f, 1e-3f);
   EXPECT_NEAR(centre.y, 32.0f, 1e-3f);
   EXPECT_NEAR(centre.z, 5.0f, 1e-3f);
+  const glm::vec3 rightUp = main->WorldToScreenPoint({1.0f, 1.0f, 0.0f});
+  EXPECT_GT(rightUp.x, centre.x + 1.0f) << "+x maps to the right of the screen, as the pixels show it";
+  EXPECT_GT(rightUp.y, centre.y + 1.0f) << "+y maps up (origin bottom left)";
   const glm::vec3 back = main->ScreenToWorldPoint(main->WorldToScreenPoint({1.0f, -0.5f, 2.0f}));
   EXPECT_NEAR(glm::length(back - glm::vec3(1.0f, -0.5f, 2.0f)), 0.0f, 1e-3f);
   main->SetEnabled(false);

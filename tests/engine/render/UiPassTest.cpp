@@ -231,6 +231,26 @@ TEST_F(UiPassTest, UiModelDrawsOverItsPanelAndUnderHigherPanels) {
   EXPECT_EQ(Renderer().LastFrame().uiModels.size(), 1u);
 }
 
+// Models in the UI are seen as the world cameras see the world, looking along +z: of two boxes
+// one behind the other, the one at the canvas's -z is in front.
+TEST_F(UiPassTest, UiModelIsSeenLookingAlongTheCanvasZ) {
+  auto* panel = Add<engine::UIWidget>("Panel", {0, 0}, {10, 10}, 1);
+  const auto addBox = [&](float z, const nlohmann::json& color) {
+    Object* box = AddFromJson({{"name", "Box"},
+                               {"layer", engine::UI_3_D},
+                               {"scale", {200, 200, 200}},
+                               {"components", {{{"type", "MeshRenderer"},
+                                                {"mesh", "Box"},
+                                                {"material", {{"shader", "Unlit"}, {"_Color", color}}}}}}});
+    box->GetTransform().SetParent(&panel->GetObject().GetTransform(), false);
+    box->GetTransform().SetLocalPosition({0.0f, 0.0f, z});
+  };
+  addBox(-300.0f, {1, 0, 0});
+  addBox(300.0f, {0, 1, 0});
+  RenderFrame();
+  EXPECT_TRUE(Near(At({0, 0}), {1, 0, 0, 1}));
+}
+
 TEST(UiPassNullDeviceTest, UiGuiAndLinesCountForNothing) {
   auto device = engine::CreateNullRenderDevice();
   engine::UIDrawList list;

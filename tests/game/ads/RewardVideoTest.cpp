@@ -5,6 +5,7 @@
 #include "ads/RewardButtonAssistant.h"
 #include "ads/RoulletRewardVideoButton.h"
 #include "ads/TBRewardAd.h"
+#include "ads/TumblyAdManager.h"
 #include "app/Define.h"
 #include "app/MainManager.h"
 #include "engine/core/LogCapture.h"
@@ -80,6 +81,27 @@ TEST_F(RewardVideoTest, AnAnswerAfterASceneReloadPaysNothingAndFreesTheNextReque
   Channel().heldSuccess();
   EXPECT_EQ(UserData::Coins(), FreeCoinsButton::kReward);
   EXPECT_EQ(fresh->answers, 1);
+}
+
+TEST_F(RewardVideoTest, AChannelThatNeverAnswersTimesOutAsAFailedVideoAndFreesTheButtons) {
+  Channel().answer = Answer::Hold;
+  engine::LogCapture capture;
+  Tap();
+  const game::SdkAction lostAnswer = Channel().heldSuccess;
+  Advance(TumblyAdManager::kVideoAnswerTimeOutSeconds - 0.5);
+  Tap();
+  EXPECT_EQ(Channel().videosShown, 1) << "still waiting: the button is refused";
+  Advance(0.6);
+  EXPECT_FALSE(TBRewardAd::Instance().IsWaitingForVideo());
+  EXPECT_TRUE(capture.Contains("TumblyAdManager TBRewardAd FAIL"));
+  EXPECT_EQ(sounds, (std::vector<std::string>{"pause all", "resume all"}));
+
+  Tap();
+  EXPECT_EQ(Channel().videosShown, 2) << "the next tap asks again";
+  lostAnswer();  // the first answer turns up after all
+  EXPECT_EQ(UserData::Coins(), 0) << "a timed-out video pays nothing";
+  Channel().heldSuccess();
+  EXPECT_EQ(UserData::Coins(), FreeCoinsButton::kReward);
 }
 
 TEST_F(RewardVideoTest, AVideoThatDoesNotSucceedChangesNothing) {

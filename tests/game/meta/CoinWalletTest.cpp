@@ -78,7 +78,6 @@ TEST_F(CoinWalletTest, CreditIsStoredAtOnceWhileTheLabelCountsUpOverASecond) {
   UserData::SetCoins(10);
   display->UpdateCoin(90);
   EXPECT_EQ(UserData::Coins(), 100);
-  EXPECT_EQ(Shown(), "100");
   AdvanceFrames(1);
   const int counting = std::stoi(Shown());
   EXPECT_GT(counting, 10);
@@ -117,32 +116,51 @@ TEST_F(CoinWalletTest, NoRewardShowsAndCreditsNothing) {
   EXPECT_EQ(UserData::Coins(), 40);
 }
 
-TEST_F(CoinWalletTest, CoinsAreCreditedWhenTheFirstArrivesAndClearedWhenTheEffectEnds) {
+TEST_F(CoinWalletTest, TheRewardIsStoredAtOnceAndShownWhenTheFirstCoinArrives) {
+  UserData::SetCoins(5);
   reward->ShowReward(30, {0, -280, 0}, 100);
+  EXPECT_EQ(UserData::Coins(), 35);  // a kill during the flight keeps it
   EXPECT_FLOAT_EQ(reward->DelayToFinished(), 2.1f);
   EXPECT_EQ(FlyingCoins(), 10u);
   Advance(1.15);  // the collect wait, and less than the shortest flight
-  EXPECT_EQ(UserData::Coins(), 0);
+  EXPECT_EQ(Shown(), "5");
   EXPECT_EQ(sounds, std::vector<std::string>{"gem_count"});
-  Advance(0.3);  // past the longest first flight
-  EXPECT_EQ(UserData::Coins(), 30);
+  UserData::SetCoins(UserData::Coins() + 1);  // another change meanwhile still leaves the reward out
+  EXPECT_EQ(Shown(), "6");
+  Advance(0.3);  // past the longest first flight: counting up
+  EXPECT_GT(std::stoi(Shown()), 6);
   EXPECT_EQ(finished, 0);
   EXPECT_GT(FlyingCoins(), 0u);  // the last ones still in flight
   Advance(0.7);
   EXPECT_EQ(finished, 1);
   EXPECT_EQ(FlyingCoins(), 0u);
   EXPECT_TRUE(reward->CoinList.empty());
-  EXPECT_EQ(UserData::Coins(), 30);
+  Advance(0.5);  // the count-up's second
+  EXPECT_EQ(Shown(), "36");
+  EXPECT_EQ(UserData::Coins(), 36);
 }
 
-TEST_F(CoinWalletTest, LeavingTheScreenMidEffectStillPaysTheRewardOnce) {
+TEST_F(CoinWalletTest, LeavingMidEffectPaysTheRewardOnceAndShowsTheWholeBalance) {
   reward->ShowReward(30, {0, -280, 0}, 100);
   reward->ShowRewardChestRoom(60, {0, 0, 0}, 75);
+  EXPECT_EQ(UserData::Coins(), 90);
   Advance(0.6);  // the chest prize has landed, the other has not
-  EXPECT_EQ(UserData::Coins(), 60);
+  reward->GetObject().SetActive(false);
+  AdvanceFrames(3);
+  EXPECT_EQ(UserData::Coins(), 90);
+  AdvanceFrames(70);
+  EXPECT_EQ(Shown(), "90");
   engine::Destroy(wallet);
   AdvanceFrames(3);
   EXPECT_EQ(UserData::Coins(), 90);
+}
+
+TEST_F(CoinWalletTest, TheBalanceStopsAtTheTopOfItsRange) {
+  UserData::SetCoins(2147483600);
+  reward->ShowReward(100, {0, -280, 0}, 100);
+  EXPECT_EQ(UserData::Coins(), 2147483647);
+  Advance(2.5);
+  EXPECT_EQ(Shown(), "2147483647");
 }
 
 }  // namespace

@@ -99,8 +99,10 @@ TEST_F(GameManagerTest, KeyFliesIntoTheBarOnlyWhileItHasRoom) {
   Advance(1.0);
   EXPECT_EQ(icon->GetTransform().Parent(), &bar->GetTransform());
   EXPECT_EQ(UserData::KeyCount(), 2);
+  EXPECT_FALSE(manager->KeyWasAdded()) << "a quit now has no key to take back";
   Advance(0.3);
   EXPECT_EQ(UserData::KeyCount(), 3);
+  EXPECT_TRUE(manager->KeyWasAdded());
   EXPECT_NEAR(icon->GetTransform().LocalScale().x, 0.0f, 1e-4f);
 }
 

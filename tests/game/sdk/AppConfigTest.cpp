@@ -7,6 +7,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "sdk/config/ChannelName.h"
+#include "support/ScopedEnv.h"
 #include "support/TestAssets.h"
 
 namespace {
@@ -112,6 +113,16 @@ TEST(AppConfigTest, SecretsComeFromTheEnvironmentAndNeverShowInPrintsOrLogs) {
     EXPECT_EQ(printed.find(secret), std::string::npos) << secret;
     EXPECT_EQ(log.Count(secret), 0) << secret;
   }
+}
+
+TEST(AppConfigTest, ServerHostsMayComeFromTheEnvironment) {
+  testing_support::TestAssets assets;
+  assets.Write(kAssetPath, R"({"APP_SERVER_HOST": "https://asset.example", "OLD_SERVER_HOST": "https://old.example"})");
+  const testing_support::ScopedEnv app("SNACKROLL_APP_SERVER_HOST", "http://127.0.0.1:8080");
+  const testing_support::ScopedEnv mini("SNACKROLL_MINI_GAME_SERVER_HOST", "http://127.0.0.1:8081");
+  EXPECT_EQ(AppConfig::APP_SERVER_HOST(), "http://127.0.0.1:8080");
+  EXPECT_EQ(AppConfig::MINI_GAME_SERVER_HOST(), "http://127.0.0.1:8081");
+  EXPECT_EQ(AppConfig::OLD_SERVER_HOST(), "https://old.example") << "an unset variable leaves the asset's value";
 }
 
 TEST(AppConfigTest, EnumerationTablesHoldExactlyTheFixedValues) {

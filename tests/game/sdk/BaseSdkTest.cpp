@@ -135,6 +135,29 @@ TEST_F(BaseSdkTest, HttpHeaderValuesAndLoginTokensStayOutOfTheLog) {
   EXPECT_TRUE(log.Contains("[BaseSdk] HttpGet url:http://127.0.0.1:1/x header:{\"Authorization\":\"<redacted>\"}"));
 }
 
+TEST_F(BaseSdkTest, HttpPostBodyCredentialsStayOutOfTheDebugLog) {
+  ZeltoSdk::SetLOG_MODE(true);
+  struct Case {
+    std::string body;
+    std::string logged;  // the body as the debug line shows it
+  };
+  const std::vector<Case> cases = {
+      {R"({"user_id":42,"user_token":"tok-5f1c","data":{"key":"level"}})",
+       R"({"data":{"key":"level"},"user_id":42,"user_token":"<redacted>"})"},
+      {R"({"data":{"Session":"tok-5f1c","x":[{"password":"tok-5f1c"}]}})",
+       R"({"data":{"Session":"<redacted>","x":[{"password":"<redacted>"}]}})"},
+      {"user_id=42&user_token=tok-5f1c", "<30 bytes, not JSON>"},
+  };
+  for (const Case& post : cases) {
+    SCOPED_TRACE(post.body);
+    engine::LogCapture log;
+    sdk_.HttpPost("http://127.0.0.1:1/save", post.body, nullptr, nullptr, {}, 1);
+    ASSERT_EQ(log.Lines().size(), 1u);
+    EXPECT_EQ(log.Lines()[0].text.find("tok-5f1c"), std::string::npos) << log.Lines()[0].text;
+    EXPECT_TRUE(log.Contains("[BaseSdk] HttpPost url:http://127.0.0.1:1/save data:" + post.logged + "  header:{}"));
+  }
+}
+
 TEST_F(BaseSdkTest, ToastWidthFollowsTheScreenWithinItsLimits) {
   struct Case {
     int screenWidth;

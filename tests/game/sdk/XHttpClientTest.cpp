@@ -27,6 +27,9 @@ class XHttpClientTest : public ::testing::Test {
       response.status = 202;
       response.set_content("saved " + request.body, "text/plain");
     });
+    routes.Post("/content-type", [](const httplib::Request& request, httplib::Response& response) {
+      response.set_content(request.get_header_value("Content-Type"), "text/plain");
+    });
     routes.Get("/broken", [](const httplib::Request&, httplib::Response& response) {
       response.status = 500;
       response.set_content("stack trace the player must not see", "text/plain");
@@ -62,6 +65,31 @@ TEST_F(XHttpClientTest, PostSendsTheTextAndReportsTheStateCode) {
   ASSERT_TRUE(result) << *failure_;
   EXPECT_EQ(result->Data, "saved {\"coins\":12}");
   EXPECT_EQ(result->StateCode, 202);
+}
+
+TEST_F(XHttpClientTest, PostLabelsTheBodyAsWhatItIs) {
+  struct Case {
+    const char* body;
+    engine::HttpHeaders header;
+    const char* contentType;
+  };
+  const Case cases[] = {
+      {R"({"user_id":1,"data":{}})", {}, "application/json; charset=utf-8"},
+      {"[1,2]", {}, "application/json; charset=utf-8"},
+      {"coins=12", {}, "text/plain; charset=utf-8"},
+      {"{broken", {}, "text/plain; charset=utf-8"},
+      {"a=1", {{"content-type", "application/x-www-form-urlencoded"}}, "application/x-www-form-urlencoded"},
+  };
+  for (const Case& post : cases) {
+    SCOPED_TRACE(post.body);
+    std::optional<HttpPostSuccessResult> result;
+    client_.Post(
+        server_.Url("/content-type"), post.body, [&](const HttpPostSuccessResult& ok) { result = ok; },
+        [&](const std::string& message) { failure_ = message; }, post.header);
+    ASSERT_TRUE(PumpUntil([&] { return result || failure_; }));
+    ASSERT_TRUE(result) << *failure_;
+    EXPECT_EQ(result->Data, post.contentType);
+  }
 }
 
 TEST_F(XHttpClientTest, ErrorStatusAndTimeOutReachFailWithTheEngineText) {

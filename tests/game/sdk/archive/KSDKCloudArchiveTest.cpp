@@ -5,14 +5,21 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <filesystem>
+#include <functional>
 #include <memory>
+#include <mutex>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "engine/core/LogCapture.h"
 #include "engine/platform/Prefs.h"
+#include "engine/platform/WebRequest.h"
+#include "support/ClosingPort.h"
 #include "support/EngineFixture.h"
+#include "support/LocalHttpServer.h"
+#include "support/ScopedEnv.h"
 
 namespace {
 
@@ -196,6 +203,128 @@ TEST_F(KSDKCloudArchiveTest, WritesAreCachedAndUploadedWholeOnTheThirtySecondTim
   EXPECT_EQ(syncEnds_, 1);
   Advance(31.0);
   EXPECT_EQ(posts_.size(), 1u) << "nothing changed since the upload";
+}
+
+TEST_F(KSDKCloudArchiveTest, AnUnreadableCacheIsKeptAsideBeforeItIsReplaced) {
+  engine::Prefs::SetString(kCacheKey, "{\"WriteTime\": 5, \"Items\": [");
+  Start(-1);
+  int kept = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(DataDir())) {
+    kept += entry.path().filename().string().starts_with(std::string(kCacheKey) + ".corrupt-") ? 1 : 0;
+  }
+  EXPECT_EQ(kept, 1);
+}
+
+// The archive against a loopback server, through the SDK's HTTP client and the frame loop: the
+// local copy is version 7, "LOCAL-7", and the server claims a newer one or misbehaves.
+class KSDKCloudArchiveServerTest : public testing_support::EngineFixture {
+ protected:
+  static constexpr const char* kCookieSecret = "sess-cookie-5521";
+  static constexpr std::int64_t kNewer = kServerNow + 1000;
+
+  void SetUp() override {
+    EngineFixture::SetUp();
+    server_.Routes().Get("/api/game_user/get_game_archive", [this](const httplib::Request&, httplib::Response& response) {
+      response.set_header("Set-Cookie", std::string("sid=") + kCookieSecret);
+      std::function<void(httplib::Response&)> answer;
+      {
+        std::lock_guard lock(mutex_);
+        answer = answer_;
+      }
+      answer(response);
+    });
+    server_.Start();
+  }
+
+  void Answer(std::function<void(httplib::Response&)> answer) {
+    std::lock_guard lock(mutex_);
+    answer_ = std::move(answer);
+  }
+
+  // Starts a client on the local copy and reads the one entry, through the server comparison.
+  CloudArchiveGetDateResult ReadAgainst(const std::string& host) {
+    const testing_support::ScopedEnv pointed("SNACKROLL_MINI_GAME_SERVER_HOST", host.c_str());
+    engine::Prefs::SetString(kCacheKey, Document(kServerNow - 5000, "progress", 7, "LOCAL-7"));
+    KSDKCloudArchive* archive = KSDKCloudArchive::CreateInstance(true);
+    archive->Initialize(
+        "u7", kServerNow, kNewer,
+        [this](const std::string& url, XHttpClient::GetSuccess success, XHttpClient::Fail fail) {
+          client_.Get(url, std::move(success), std::move(fail), {}, 1);
+        },
+        [this](const std::string& url, const std::string& body, XHttpClient::PostSuccess success,
+               XHttpClient::Fail fail) { client_.Post(url, body, std::move(success), std::move(fail), {}, 1); },
+        nullptr, nullptr);
+    std::optional<CloudArchiveGetDateResult> read;
+    archive->GetData("progress", [&](const CloudArchiveGetDateResult& got) { read = got; }, nullptr);
+    EXPECT_TRUE(AdvanceUntil([&] { return read.has_value(); }));
+    return read.value_or(CloudArchiveGetDateResult("", -99, ""));
+  }
+
+  static std::string ServerCopy(const nlohmann::json& document) { return ServerAnswer(document.dump()); }
+
+  testing_support::LocalHttpServer server_;
+  XHttpClient client_;
+  std::mutex mutex_;
+  std::function<void(httplib::Response&)> answer_;
+};
+
+TEST_F(KSDKCloudArchiveServerTest, ANewerServerCopyThatLacksItsFieldsOrMisbehavesNeverReplacesTheLocalOne) {
+  testing_support::ClosingPort closing;
+  const auto json = [](std::string body) {
+    return [body](httplib::Response& response) { response.set_content(body, "application/json"); };
+  };
+  struct Case {
+    std::string name;
+    std::function<void(httplib::Response&)> answer;
+    std::string warning;  // a part of the one warning line
+    bool closedConnection = false;
+  };
+  const std::vector<Case> cases = {
+      {"items missing", json(ServerCopy({{"WriteTime", kNewer}})), "Items is missing"},
+      {"items null", json(ServerCopy({{"WriteTime", kNewer}, {"Items", nullptr}})), "Items is missing"},
+      {"an empty item", json(ServerCopy({{"WriteTime", kNewer}, {"Items", {nlohmann::json::object()}}})),
+       "Items[0].key is missing"},
+      {"an item without content",
+       json(ServerCopy({{"WriteTime", kNewer}, {"Items", {{{"key", "progress"}, {"version", 9}}}}})),
+       "Items[0].content is missing"},
+      {"no write time", json(ServerCopy({{"Items", nlohmann::json::array()}})), "WriteTime is missing"},
+      {"archive flagged but empty", json(ServerAnswer("")), "not valid JSON"},
+      {"malformed answer", json("{\"succeed\": tru"), "not valid JSON at byte"},
+      {"server error", [](httplib::Response& response) { response.status = 500; }, "HTTP error 500"},
+      {"huge body",
+       [](httplib::Response& response) {
+         response.set_content(std::string(engine::WebRequests::kMaxBodyBytes + 10, ' '), "application/json");
+       },
+       "larger than the limit"},
+      {"slow", [this](httplib::Response&) { server_.Hang(std::chrono::seconds(3)); }, "timed out"},
+      {"redirect loop",
+       [this](httplib::Response& response) { response.set_redirect(server_.Url(KSDKCloudArchive::kGetArchivePath)); },
+       "stopped after 10 redirects"},
+      {"connection closed", nullptr, "获取云存档失败", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.answer) Answer(c.answer);
+    engine::LogCapture log;
+    const CloudArchiveGetDateResult read = ReadAgainst(c.closedConnection ? closing.Url("") : server_.Url(""));
+    EXPECT_EQ(read, CloudArchiveGetDateResult("progress", 7, "LOCAL-7"));
+    EXPECT_NE(engine::Prefs::GetString(kCacheKey).find("LOCAL-7"), std::string::npos) << "the cache is not rewritten";
+    ASSERT_EQ(log.CountAt(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains(c.warning));
+    EXPECT_EQ(log.Count(kCookieSecret), 0);
+    EXPECT_EQ(log.Count("Set-Cookie"), 0);
+  }
+}
+
+TEST_F(KSDKCloudArchiveServerTest, AWholeNewerServerCopyIsAdoptedAndTheLogShowsOnlyStatusAndSize) {
+  const std::string body =
+      ServerCopy({{"WriteTime", kNewer}, {"Items", {{{"key", "progress"}, {"version", 9}, {"content", "SERVER-9"}}}}});
+  Answer([body](httplib::Response& response) { response.set_content(body, "application/json"); });
+  engine::LogCapture log;
+  EXPECT_EQ(ReadAgainst(server_.Url("")), CloudArchiveGetDateResult("progress", 9, "SERVER-9"));
+  EXPECT_TRUE(log.Contains("[KSDKCloudArchive] 拉取云存档 响应成功 StatusCode=200 长度=" + std::to_string(body.size())));
+  EXPECT_EQ(log.Count(kCookieSecret), 0);
+  EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 0);
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <vector>
 
 #include "engine/core/LogCapture.h"
+#include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/SqlitePrefsBackend.h"
 #include "engine/scene/SceneObjects.h"
@@ -97,7 +99,7 @@ TEST_F(LocalHostCloudArchiveServerTest, AWriteBeforeStartKeepsTheStoredEntries) 
 }
 
 TEST_F(LocalHostCloudArchiveServerTest, UnreadableStoredArchiveStartsEmptyAndTheNextWriteReplacesIt) {
-  for (const char* stored : {"{not json", "[1,2]", R"({"a":{"Key":"a","Version":"high"}})"}) {
+  for (const char* stored : {"{not json", "[1,2]"}) {
     SCOPED_TRACE(stored);
     engine::Prefs::SetString(kPrefsKey, stored);
     engine::LogCapture log;
@@ -107,6 +109,31 @@ TEST_F(LocalHostCloudArchiveServerTest, UnreadableStoredArchiveStartsEmptyAndThe
     server.SetData("a", 1, "fresh");
     EXPECT_EQ(engine::Prefs::GetString(kPrefsKey), R"({"a":{"Content":"fresh","Key":"a","Version":1}})");
   }
+}
+
+TEST_F(LocalHostCloudArchiveServerTest, ABadEntryIsSkippedByNameTheRestKeptAndTheDamagedTextKeptAside) {
+  const std::string stored =
+      R"({"coins":{"Key":"coins","Version":4,"Content":"120"},)"
+      R"("level":{"Key":"level","Version":2},)"
+      R"("skin":{"Key":"skin","Version":"high","Content":"7"},)"
+      R"("stage":{"Key":"stage","Version":9,"Content":"31"}})";
+  engine::Prefs::SetString(kPrefsKey, stored);
+  engine::LogCapture log;
+  LocalHostCloudArchiveServer& server = StartedServer();
+  EXPECT_EQ(Keys(server), (std::vector<ArchiveKeyInfo>{{"coins", 4}, {"stage", 9}}));
+  EXPECT_TRUE(log.Contains(R"([LocalHostCloudArchive] stored entry "level" is unreadable and skipped: )"));
+  EXPECT_TRUE(log.Contains(R"([LocalHostCloudArchive] stored entry "skin" is unreadable and skipped: )"));
+  EXPECT_EQ(log.CountAt(engine::LogLevel::Error), 0);
+
+  std::vector<std::filesystem::path> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(DataDir())) kept.push_back(entry.path());
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_TRUE(kept[0].filename().string().starts_with(std::string(kPrefsKey) + ".corrupt-")) << kept[0];
+  EXPECT_EQ(engine::Files::ReadAll(kept[0]), stored);
+
+  server.SetData("coins", 5, "150");
+  EXPECT_EQ(Read(server, "stage"), CloudArchiveGetDateResult("stage", 9, "31")) << "the next write keeps the rest";
+  EXPECT_EQ(engine::Files::ReadAll(kept[0]), stored);
 }
 
 TEST_F(LocalHostCloudArchiveServerTest, UploadSyncSavesAndClearsTheModifiedFlag) {

@@ -12,8 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogCapture.h"
+#include "engine/platform/WebRequest.h"
 #include "sdk/base/ToastGUI.h"
 #include "sdk/config/AppConfigAsset.h"
+#include "support/ClosingPort.h"
 #include "support/EngineFixture.h"
 #include "support/LocalHttpServer.h"
 #include "support/PumpUntil.h"
@@ -240,6 +243,53 @@ TEST_F(QuillCloudArchiveTest, TheFirstTimedSyncComesAfterFiveSecondsAndLaterOnes
   EXPECT_EQ(Requests().size(), 1u);
   Advance(0.3);
   EXPECT_TRUE(WaitForRequests(2));
+}
+
+TEST_F(QuillCloudArchiveTest, AFailedUploadKeepsTheProgressAndSaysWhyInOneLineWithoutTheToken) {
+  testing_support::ClosingPort closing;
+  Login();
+  struct Case {
+    std::string name;
+    Answer answer;
+    std::string reason;
+    bool closedConnection = false;
+  };
+  const std::vector<Case> cases = {
+      {"server error", [](const Request&, httplib::Response& response) { response.status = 500; }, "HTTP error 500"},
+      {"huge body",
+       [](const Request&, httplib::Response& response) {
+         response.set_content(std::string(engine::WebRequests::kMaxBodyBytes + 10, 'x'), "text/plain");
+       },
+       "larger than the limit"},
+      {"malformed answer",
+       [](const Request&, httplib::Response& response) { response.set_content("{\"ret\": o", "application/json"); },
+       "the answer is not ok"},
+      {"redirect loop",
+       [this](const Request& request, httplib::Response& response) {
+         response.set_redirect(server_.Url(request.path), 307);
+       },
+       "stopped after 10 redirects"},
+      {"connection closed", nullptr, "ajaxError", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    answer_ = c.answer;
+    if (c.closedConnection) {
+      assets_->Write(std::string(game::AppConfigAsset::kResourceName) + ".json",
+                     nlohmann::json{{"APP_SERVER_HOST", closing.Url("")}}.dump());
+    }
+    engine::LogCapture log;
+    archive_->SetArchiveData("progress", 7, "LOCAL-7");
+    archive_->UploadSyncArchive();
+    ASSERT_TRUE(PumpUntil([&] { return log.CountAt(engine::LogLevel::Warning) > 0; }));
+    EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 1);
+    EXPECT_TRUE(log.Contains("[QuillCloudArchive] /user/archive/save_64k_work failed: "));
+    EXPECT_TRUE(log.Contains(c.reason));
+    EXPECT_EQ(log.Count(kToken), 0);
+    EXPECT_EQ(syncEnds_, 0);
+    ASSERT_TRUE(archive_->Modifies.contains("progress")) << "the entry goes out again with the next sync";
+    EXPECT_EQ(archive_->Modifies.at("progress").content, "LOCAL-7");
+  }
 }
 
 }  // namespace

@@ -134,6 +134,26 @@ TEST_F(OstSdkTest, TrackReportsOneBridgeCallWithTheEventAsJsonAndNoSecret) {
   EXPECT_EQ(text.find("tok-93ab-secret"), std::string::npos);
 }
 
+TEST_F(OstSdkTest, ASecretThatJsonEscapesIsRedactedAsWell) {
+  testing_support::TestAssets assets;
+  for (const std::string secret : {"quo\"te-93ab", "back\\slash-93ab", "tab\tbed-93ab"}) {
+    SCOPED_TRACE(secret);
+    assets.Write(std::string(game::AppConfigAsset::kResourceName) + ".json",
+                 nlohmann::json{{"BYTE_DANCE_GE_AES_KEY", secret}}.dump());
+    std::filesystem::remove(game::HostCallLog::Path());
+    game::KVItems items;
+    items.Add("note", secret);
+    items.Add("mixed", "before " + secret + " after");
+    sdk_.Track("level_clear", items, game::EventLevel::Level_3);
+
+    const std::vector<nlohmann::json> calls = HostCalls();
+    ASSERT_EQ(calls.size(), 1u);
+    const nlohmann::json event = nlohmann::json::parse(calls[0]["args"][0].get<std::string>());
+    EXPECT_EQ(event["data"]["note"], "<redacted>");
+    EXPECT_EQ(event["data"]["mixed"], "before <redacted> after");
+  }
+}
+
 // Adverts through the simulated overlay, by the outcome setting.
 class OstAdvertTest : public OstSdkTest {
  protected:
@@ -214,6 +234,35 @@ TEST_F(OstAdvertTest, AnInterstitialsCloseRaisesTheHandlerBeforeTheCallersClose)
   sdk_.ShowInters("unknown", [&] { order.push_back("onClose"); });
   Advance(5.1);
   EXPECT_EQ(order, (std::vector<std::string>{"handler", "onClose"}));
+}
+
+// One full-screen advert at a time: a video asked for over an interstitial waits for it and still
+// pays; an interstitial asked for over a video is refused, and the video's answer stands.
+TEST_F(OstAdvertTest, AdvertsWaitOrAreRefusedButNeverCancelOneAnother) {
+  int interstitialsRefused = 0;
+  const ScopedSubscription onRefused(game::ZeltoADListener::InterHandler.OnShowFail, [&] { ++interstitialsRefused; });
+  AdvanceFrames(1);
+  sdk_.ShowInters("unknown", nullptr);
+  ShowVideo();
+  Advance(4.9);
+  EXPECT_EQ(result_.success + result_.fail, 0);
+  Advance(0.2);
+  EXPECT_TRUE(game::SimulatedAdOverlay::Instance().IsOpen()) << "the video follows the interstitial";
+  EXPECT_TRUE(engine::Application::IsPaused());
+  Advance(5.1);
+  EXPECT_EQ(result_.success, 1);
+
+  result_ = {};
+  ShowVideo();
+  Advance(2.0);
+  sdk_.ShowInters("unknown", nullptr);  // the result screen asks while the video plays
+  EXPECT_EQ(interstitialsRefused, 1);
+  Advance(3.1);
+  EXPECT_EQ(result_.success, 1);
+  EXPECT_EQ(result_.fail, 0);
+  EXPECT_FALSE(game::SimulatedAdOverlay::Instance().IsOpen());
+  EXPECT_FALSE(engine::Application::IsPaused());
+  EXPECT_TRUE(sdk_.HasInters()) << "the refused interstitial is kept for the next break";
 }
 
 TEST_F(OstAdvertTest, ABannerStaysOnItsStripUntilHidden) {

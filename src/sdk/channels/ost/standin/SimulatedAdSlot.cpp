@@ -1,5 +1,6 @@
 #include "sdk/channels/ost/standin/SimulatedAdSlot.h"
 
+#include "engine/core/Log.h"
 #include "sdk/channels/ost/AdParams.h"
 #include "sdk/channels/ost/standin/AdSimulation.h"
 #include "sdk/channels/ost/standin/SimulatedAdOverlay.h"
@@ -46,7 +47,14 @@ void SimulatedAdSlot::load(const std::string& id) {
   AdCallback(id, filled ? AdParams::AD_LOAD_SUCCESS : AdParams::AD_LOAD_FAILED, ChannelAdType());
 }
 
+SimulatedAdOverlay::Kind SimulatedAdSlot::OverlayKind() const {
+  if (adtype == NoxAdType::Reward) return SimulatedAdOverlay::Kind::RewardedVideo;
+  if (adtype == NoxAdType::Splash) return SimulatedAdOverlay::Kind::Splash;
+  return SimulatedAdOverlay::Kind::Interstitial;
+}
+
 void SimulatedAdSlot::Present(AdShowCallbacks callbacks) {
+  if (!IsStrip() && SimulatedAdOverlay::Instance().IsOpen()) return WaitOrRefuse(std::move(callbacks));
   if (!isLoad() || AdSimulation::Outcome() == SimulatedAdOutcome::Fail) {
     if (isLoad()) {
       OnShow(false, "show failed");
@@ -63,11 +71,20 @@ void SimulatedAdSlot::Present(AdShowCallbacks callbacks) {
     SetStripVisible(true);
     return;
   }
-  const auto kind =
-      adtype == NoxAdType::Reward ? SimulatedAdOverlay::Kind::RewardedVideo : SimulatedAdOverlay::Kind::Interstitial;
-  SimulatedAdOverlay::Instance().Open(kind, [this, callbacks](bool completed) {
+  SimulatedAdOverlay::Instance().Open(OverlayKind(), [this, callbacks](bool completed) {
     OnFullScreenFinished(callbacks, completed);
   });
+}
+
+void SimulatedAdSlot::WaitOrRefuse(AdShowCallbacks callbacks) {
+  if (adtype == NoxAdType::Reward) {
+    engine::Log::Info("[OstSDK] A rewarded video waits for the advert on screen to close");
+    SimulatedAdOverlay::Instance().WhenFree([this, callbacks = std::move(callbacks)] { Present(callbacks); });
+    return;
+  }
+  engine::Log::Info("[OstSDK] An advert is on screen: advert {} is not shown", adid);
+  AdCallback(adid, AdParams::AD_SHOW_FAILED, ChannelAdType());
+  Call(callbacks.showFail);
 }
 
 void SimulatedAdSlot::OnFullScreenFinished(const AdShowCallbacks& callbacks, bool completed) {
