@@ -47,29 +47,27 @@ constexpr std::array<std::string_view, 30> kProfileKeys = {
     "PLAY_COUNT_KEY", "TIME_OF_PUSHED_HOUSEAD_BUTTON_KEY", "KEY_CHARA_SKIN_0_UNLOCKED",
     "KEY_CHARA_SKIN_26_UNLOCKED"};
 
-engine::PrefValue ValueOf(Bytes& bytes) {
+// One stored value of a fuzzed type, as another program could have written it.
+void StoreValue(const std::string& key, Bytes& bytes) {
   const std::uint8_t type = bytes.Next() % 3;
   const std::string raw = bytes.Take(bytes.Next());
-  if (type == 2) return raw;
+  if (type == 2) return engine::Prefs::SetString(key, raw);
   std::uint32_t bits = 0;
   std::memcpy(&bits, raw.data(), std::min(raw.size(), sizeof bits));
-  if (type == 0) return static_cast<int>(bits);
+  if (type == 0) return engine::Prefs::SetInt(key, static_cast<int>(bits));
   float value = 0.0f;
   std::memcpy(&value, &bits, sizeof value);
-  return value;
+  engine::Prefs::SetFloat(key, value);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   fuzz::QuietLog();
-  auto backend = std::make_unique<engine::MemoryPrefsBackend>();
+  engine::Prefs::Use(std::make_unique<engine::MemoryPrefsBackend>());
   Bytes bytes(data, size);
-  while (!bytes.Empty()) {
-    const std::string key(kProfileKeys[bytes.Next() % kProfileKeys.size()]);
-    backend->Set(key, ValueOf(bytes));
-  }
-  engine::Prefs::Use(std::move(backend));
+  while (!bytes.Empty()) StoreValue(std::string(kProfileKeys[bytes.Next() % kProfileKeys.size()]), bytes);
+  engine::Prefs::Save();
   game::UserData::ForgetCachedValues();
   (void)game::UserDataProperties::Show().dump();
   game::UserData::Save();

@@ -50,21 +50,18 @@ void PlayFrames(std::optional<long> budget, const GameSession& session) {
   }
 }
 
-// --stage N: the run controller builds that stage once, as the level select does.
-std::string ChooseStage(const CommandLine& line) {
-  if (!line.stage) return "";
-  const std::string path = fmt::format("Prefabs/Stages/stage_{}", *line.stage);
-  if (!engine::Resources::Load<engine::Object>(path)) {
-    return fmt::format("--stage {}: there is no stage {} ({})", *line.stage, *line.stage, path);
-  }
-  game::MainManager::Instance()->DebugLevelIndex = *line.stage;
-  return "";
+std::string StagePath(int stage) { return fmt::format("Prefabs/Stages/stage_{}", stage); }
+
+// --stage N, checked before the data folder is touched: a stage that does not exist changes nothing.
+std::string CheckStage(const CommandLine& line) {
+  if (!line.stage || engine::Resources::Load<engine::Object>(StagePath(*line.stage))) return "";
+  return fmt::format("--stage {}: there is no stage {} ({})", *line.stage, *line.stage, StagePath(*line.stage));
 }
 
 }  // namespace
 
 int RunGame(const CommandLine& line) {
-  // Read before anything is opened: a bad script line changes nothing.
+  // Read before anything is opened: a bad script line or stage changes nothing.
   InputScript::ParseResult script;
   if (!line.script.empty()) {
     script = InputScript::Load(line.script);
@@ -73,12 +70,14 @@ int RunGame(const CommandLine& line) {
       return 2;
     }
   }
-  GameSession::OpenResult opened = GameSession::Open(line);
-  if (!opened.session) return opened.exitStatus;
-  if (const std::string stageError = ChooseStage(line); !stageError.empty()) {
+  if (const std::string stageError = CheckStage(line); !stageError.empty()) {
     std::fprintf(stderr, "snackroll: %s\n", stageError.c_str());
     return 2;
   }
+  GameSession::OpenResult opened = GameSession::Open(line);
+  if (!opened.session) return opened.exitStatus;
+  // The run controller builds that stage once, as the level select does.
+  if (line.stage) game::MainManager::Instance()->DebugLevelIndex = *line.stage;
   DisplaySession& display = opened.session->Display();
   if (!line.script.empty()) display.PlayScript(std::move(script.lines));
   std::optional<game::AutoPlayer> bot;

@@ -9,6 +9,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/platform/Files.h"
+#include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "sdk/channels/ost/standin/AdSimulation.h"
 #include "snackroll/AudioSetup.h"
@@ -76,6 +77,8 @@ int GameSession::Finish() {
   engine::Files::FinishWrites();
   // The capture's own error line already says what was lost.
   if (status == 0 && !engine::AudioSystem::Get().CaptureWritten()) return 1;
+  // The store has said why; a script that runs the game learns it from the status.
+  if (status == 0 && engine::Prefs::Unsaved()) return 1;
   return status;
 }
 

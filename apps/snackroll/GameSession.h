@@ -26,7 +26,7 @@ class GameSession {
   // The scene the game asked for and could not load, if any: the run cannot go on without it.
   const std::string& FailedScene() const { return failedScene_; }
   // After the last frame: the quit notifications, the screenshot and the pending file writes.
-  // Returns non-zero when the screenshot or the sound capture could not be written.
+  // Returns non-zero when the screenshot, the sound capture or the profile could not be written.
   int Finish();
 
  private:

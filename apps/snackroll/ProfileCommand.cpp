@@ -14,11 +14,6 @@ namespace {
 
 constexpr int kWriteFailed = 1;
 
-int Usage(const std::string& message) {
-  std::fprintf(stderr, "snackroll: %s\n", message.c_str());
-  return 2;
-}
-
 void Print(const nlohmann::json& json) {
   std::printf("%s\n", json.dump(2, ' ', false, nlohmann::json::error_handler_t::replace).c_str());
 }
@@ -33,11 +28,7 @@ int ShowProfile() {
 }
 
 int SetProperty(const std::string& name, const std::string& value) {
-  try {
-    game::UserDataProperties::Set(name, value);
-  } catch (const std::invalid_argument& error) {
-    return Usage(error.what());
-  }
+  game::UserDataProperties::Set(name, value);
   return Save();
 }
 
@@ -52,16 +43,29 @@ nlohmann::json ToJson(const engine::PrefValue& value) {
 
 }  // namespace
 
-int RunProfileCommand(const std::vector<std::string>& words) {
-  game::UserData::ForgetCachedValues();
-  if (words.size() == 2 && words[1] == "show") return ShowProfile();
-  if (words.size() == 4 && words[1] == "set") return SetProperty(words[2], words[3]);
-  if (words.size() == 2 && words[1] == "reset") return ResetProfile();
-  return Usage("profile needs one of: show, set NAME VALUE, reset (see --help)");
+std::string CheckProfileCommand(const std::vector<std::string>& words) {
+  if (words.size() == 2 && (words[1] == "show" || words[1] == "reset")) return "";
+  if (words.size() != 4 || words[1] != "set") return "profile needs one of: show, set NAME VALUE, reset (see --help)";
+  try {
+    game::UserDataProperties::Check(words[2], words[3]);
+  } catch (const std::invalid_argument& error) {
+    return error.what();
+  }
+  return "";
 }
 
-int RunPrefsCommand(const std::vector<std::string>& words) {
-  if (words.size() != 2 || words[1] != "dump") return Usage("prefs needs: dump (see --help)");
+std::string CheckPrefsCommand(const std::vector<std::string>& words) {
+  return words.size() == 2 && words[1] == "dump" ? "" : "prefs needs: dump (see --help)";
+}
+
+int RunProfileCommand(const std::vector<std::string>& words) {
+  game::UserData::ForgetCachedValues();
+  if (words[1] == "show") return ShowProfile();
+  if (words[1] == "set") return SetProperty(words[2], words[3]);
+  return ResetProfile();
+}
+
+int RunPrefsDump() {
   nlohmann::json all = nlohmann::json::object();
   for (const engine::PrefEntry& entry : engine::Prefs::All()) all[entry.key] = ToJson(entry.value);
   Print(all);

@@ -16,14 +16,20 @@ int Fail(const std::string& message) {
   return 2;
 }
 
+std::string CheckCommand(const std::vector<std::string>& words) {
+  const std::string& command = words.front();
+  if (command == "profile") return app::CheckProfileCommand(words);
+  if (command == "prefs") return app::CheckPrefsCommand(words);
+  return "unknown command " + command + " (see --help)";
+}
+
 int RunWithData(const app::CommandLine& line) {
+  if (const std::string mistake = CheckCommand(line.words); !mistake.empty()) return Fail(mistake);
   std::string error;
   auto session = app::DataSession::Open(line.dataDir, error);
   if (!session) return Fail(error);
-  const std::string& command = line.words.front();
-  if (command == "profile") return app::RunProfileCommand(line.words);
-  if (command == "prefs") return app::RunPrefsCommand(line.words);
-  return Fail("unknown command " + command + " (see --help)");
+  if (line.words.front() == "profile") return app::RunProfileCommand(line.words);
+  return app::RunPrefsDump();
 }
 
 }  // namespace

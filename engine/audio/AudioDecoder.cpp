@@ -258,7 +258,7 @@ class StreamDecoder {
     Send(nullptr, frame.get());
     Convert(nullptr, 0);
     CheckComplete();
-    return std::make_shared<AudioClip>(ClipName(source_), std::move(samples_), channels_, codec_->sample_rate);
+    return std::make_shared<AudioClip>(ClipName(source_), std::move(samples_), channels_, shape_.rate);
   }
 
  private:
@@ -283,6 +283,7 @@ class StreamDecoder {
     av_channel_layout_uninit(&input);
     resampler_.reset(raw);
     if (code < 0 || swr_init(resampler_.get()) < 0) throw DecodeError("cannot convert its sample format");
+    shape_ = {codec_->sample_rate, codec_->sample_fmt, codec_->ch_layout.nb_channels};
   }
 
   void Send(const AVPacket* packet, AVFrame* frame) {
@@ -301,10 +302,11 @@ class StreamDecoder {
   }
 
   // The resampler was set up for the stream's first shape; a stream that changes it mid-way is
-  // not something our clips can hold.
+  // not something our clips can hold. Compared with the shape kept at set-up, not the decoder's,
+  // which follows each new frame header and would always agree.
   void CheckSameShape(const AVFrame& frame) const {
-    if (frame.sample_rate != codec_->sample_rate || frame.format != codec_->sample_fmt ||
-        frame.ch_layout.nb_channels != codec_->ch_layout.nb_channels) {
+    if (frame.sample_rate != shape_.rate || frame.format != shape_.format ||
+        frame.ch_layout.nb_channels != shape_.channels) {
       throw DecodeError("the stream changes its sample format part-way");
     }
   }
@@ -313,7 +315,7 @@ class StreamDecoder {
     const int capacity = swr_get_out_samples(resampler_.get(), inputFrames);
     if (capacity < 0) throw DecodeError("cannot convert its sample format");
     const std::size_t start = samples_.size();
-    const std::size_t maxFrames = static_cast<std::size_t>(kMaxSeconds * codec_->sample_rate);
+    const std::size_t maxFrames = static_cast<std::size_t>(kMaxSeconds * shape_.rate);
     if (start / static_cast<std::size_t>(channels_) + static_cast<std::size_t>(capacity) > maxFrames) {
       throw DecodeError(fmt::format("longer than {} seconds", kMaxSeconds));
     }
@@ -332,7 +334,7 @@ class StreamDecoder {
     const AVStream& stream = *format_.streams[stream_];
     if (stream.duration == AV_NOPTS_VALUE || format_.duration_estimation_method == AVFMT_DURATION_FROM_BITRATE) return;
     const double declared = static_cast<double>(stream.duration) * av_q2d(stream.time_base);
-    const double decoded = static_cast<double>(frames) / codec_->sample_rate;
+    const double decoded = static_cast<double>(frames) / shape_.rate;
     if (decoded < declared - std::max(0.05, declared * 0.02)) {
       throw DecodeError(fmt::format("truncated: {:.3f} s of the {:.3f} s it declares", decoded, declared));
     }
@@ -342,6 +344,11 @@ class StreamDecoder {
   std::string_view source_;
   int stream_ = -1;
   int channels_ = 1;
+  struct Shape {
+    int rate = 0;
+    int format = AV_SAMPLE_FMT_NONE;
+    int channels = 0;
+  } shape_;
   Codec codec_;
   Resampler resampler_;
   std::vector<std::int16_t> samples_;

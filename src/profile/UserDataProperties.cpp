@@ -57,17 +57,20 @@ std::map<std::string, int> ParseDictionary(const std::string& name, const std::s
 
 UserDataProperty Integer(const char* name, int (*get)(), void (*set)(int)) {
   return {name, "integer", [get] { return nlohmann::json(get()); },
-          [name, set](const std::string& text) { set(ParseInteger(name, text)); }};
+          [name, set](const std::string& text) { set(ParseInteger(name, text)); },
+          [name](const std::string& text) { ParseInteger(name, text); }};
 }
 
 UserDataProperty Float(const char* name, float (*get)(), void (*set)(float)) {
   return {name, "float", [get] { return nlohmann::json(get()); },
-          [name, set](const std::string& text) { set(ParseFloat(name, text)); }};
+          [name, set](const std::string& text) { set(ParseFloat(name, text)); },
+          [name](const std::string& text) { ParseFloat(name, text); }};
 }
 
 UserDataProperty Flag(const char* name, bool (*get)(), void (*set)(bool)) {
   return {name, "flag", [get] { return nlohmann::json(get()); },
-          [name, set](const std::string& text) { set(ParseFlag(name, text)); }};
+          [name, set](const std::string& text) { set(ParseFlag(name, text)); },
+          [name](const std::string& text) { ParseFlag(name, text); }};
 }
 
 std::vector<UserDataProperty> MakeTable() {
@@ -89,7 +92,7 @@ std::vector<UserDataProperty> MakeTable() {
       Float("DieEatValue", U::DieEatValue, U::SetDieEatValue),
       Float("GoalValue", U::GoalValue, U::SetGoalValue),
       {"ABTestPattern", "text", [] { return nlohmann::json(U::ABTestPattern()); },
-       [](const std::string& text) { U::SetABTestPattern(text); }},
+       [](const std::string& text) { U::SetABTestPattern(text); }, [](const std::string&) {}},
       Integer("IsUnlockedAllSpecialSkin", U::IsUnlockedAllSpecialSkin, U::SetIsUnlockedAllSpecialSkin),
       Integer("NextTargetSpecialSkinIdx", U::NextTargetSpecialSkinIdx, U::SetNextTargetSpecialSkinIdx),
       Integer("IsUnlockedAllNormalSkin", U::IsUnlockedAllNormalSkin, U::SetIsUnlockedAllNormalSkin),
@@ -103,9 +106,11 @@ std::vector<UserDataProperty> MakeTable() {
       {"TimeOfPushedHouseAdButton", "date-time", [] { return nlohmann::json(U::TimeOfPushedHouseAdButton().ToIsoText()); },
        [](const std::string& text) {
          U::SetTimeOfPushedHouseAdButton(ParseDateTime("TimeOfPushedHouseAdButton", text));
-       }},
+       },
+       [](const std::string& text) { ParseDateTime("TimeOfPushedHouseAdButton", text); }},
       {"HighScoreDict", "dictionary", [] { return nlohmann::json(U::HighScoreDict()); },
-       [](const std::string& text) { U::SetHighScoreDict(ParseDictionary("HighScoreDict", text)); }},
+       [](const std::string& text) { U::SetHighScoreDict(ParseDictionary("HighScoreDict", text)); },
+       [](const std::string& text) { ParseDictionary("HighScoreDict", text); }},
       Integer("HighScore", U::HighScore, U::SetHighScore),
   };
 }

@@ -14,6 +14,8 @@ struct UserDataProperty {
   std::function<nlohmann::json()> get;
   // Throws std::invalid_argument, naming the property and the expected type, for a bad value.
   std::function<void(const std::string& text)> set;
+  // The same refusal as set, without writing anything.
+  std::function<void(const std::string& text)> check;
 };
 
 // Every UserData property by name, as the game reads it, for the profile command. Date-times are
@@ -28,6 +30,7 @@ class UserDataProperties {
   // {name: value} of every property.
   static nlohmann::json Show();
   static void Set(const std::string& name, const std::string& text) { Find(name).set(text); }
+  static void Check(const std::string& name, const std::string& text) { Find(name).check(text); }
 };
 
 }  // namespace game

@@ -107,7 +107,8 @@ TEST_F(ProfileDurabilityTest, AReadOnlyStoreRefusesTheWriteAndKeepsWhatItHeld) {
   ExpectRefused(Set("Coins", "6"), "readonly");
   // A run saves at every save point and at its quit: still one line for the whole run.
   const auto run = RunSnackroll({"--headless", "--frames", "120", "--data-dir", Dir()});
-  ExpectOneErrorLine(run.out, "readonly");
+  EXPECT_EQ(run.status, 1) << "a run that could not save says so by its status";
+  ExpectOneErrorLine(run.err, "readonly");
   EXPECT_EQ(Profile()["Coins"], 5);
   store.Release();
   EXPECT_EQ(Set("Coins", "6").status, 0);
@@ -138,7 +139,7 @@ TEST_F(ProfileDurabilityTest, AWriteLockHeldByAnotherProgramRefusesTheWriteAfter
   EXPECT_EQ(Profile()["Coins"], 5);
 }
 
-// The game with its console on a pipe, killed outright when a line containing `trigger` appears.
+// The game with its output and log lines on a pipe, killed outright when a line containing `trigger` appears.
 // Returns everything it printed up to then.
 std::string RunUntilLineThenKill(const std::vector<std::string>& arguments, const std::string& trigger) {
   int out[2];
@@ -148,6 +149,7 @@ std::string RunUntilLineThenKill(const std::vector<std::string>& arguments, cons
   const pid_t child = fork();
   if (child == 0) {
     dup2(out[1], STDOUT_FILENO);
+    dup2(out[1], STDERR_FILENO);
     close(out[0]);
     std::vector<char*> raw;
     for (auto& word : argv) raw.push_back(word.data());

@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <thread>
@@ -67,6 +68,25 @@ class ProgramEndingsTest : public ::testing::Test {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
   }
 };
+
+TEST_F(ProgramEndingsTest, ARefusedCommandLeavesNoTrace) {
+  const std::string folder = (data / "never").string();
+  const std::vector<std::string> refused[] = {
+      {"-h"},
+      {"frob"},
+      {"profile", "frob"},
+      {"profile", "set", "NoSuch", "1"},
+      {"profile", "set", "Coins", "many"},
+      {"prefs", "nope"},
+      {"--headless", "--stage", "999"},
+  };
+  for (std::vector<std::string> arguments : refused) {
+    arguments.insert(arguments.end(), {"--data-dir", folder});
+    const auto run = RunSnackroll(arguments);
+    EXPECT_EQ(run.status, 2) << arguments.front() << run.err;
+    EXPECT_FALSE(std::filesystem::exists(folder)) << arguments.front() << " created the data folder";
+  }
+}
 
 TEST_F(ProgramEndingsTest, AnOutputThatCannotBeWrittenFailsTheProgram) {
   const struct {
