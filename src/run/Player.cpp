@@ -42,7 +42,7 @@ float Lerp(float a, float b, float t) { return a + (b - a) * std::clamp(t, 0.0f,
 
 // Every course lies within these; a ball beyond them has no floor to come back to (a stage
 // without one, or with coordinates no course has) and would otherwise fall for ever.
-constexpr float kLostBelowY = -200.0f;
+constexpr float kLostBelowY = -1000.0f;
 constexpr float kLostBeyond = 1.0e6f;
 
 bool IsLost(glm::vec3 position) {

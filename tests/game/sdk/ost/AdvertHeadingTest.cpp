@@ -5,6 +5,7 @@
 
 #include "OstFixture.h"
 #include "engine/ui/GuiQuads.h"
+#include "sdk/channels/ost/standin/AdSimulation.h"
 #include "sdk/channels/ost/standin/SimulatedAdOverlay.h"
 
 namespace {
@@ -33,7 +34,8 @@ TEST_F(AdvertHeadingTest, TheHeadingStaysOnScreenAndClearOfTheCloseButton) {
     for (const auto kind : {SimulatedAdOverlay::Kind::RewardedVideo, SimulatedAdOverlay::Kind::Interstitial}) {
       SCOPED_TRACE(fmt::format("{}x{} {}", size.x, size.y, kind == SimulatedAdOverlay::Kind::RewardedVideo ? "video" : "interstitial"));
       engine::Screen::SetSize(size.x, size.y);
-      SimulatedAdOverlay::Instance().Open(kind, [](bool) {});
+      // One advert at a time: the last case's must have closed for this one to show.
+      ASSERT_TRUE(SimulatedAdOverlay::Instance().Open(kind, [](bool) {}));
       AdvanceFrames(1);
       const engine::GuiRect close = SimulatedAdOverlay::CloseButtonRect();
       const engine::UIRect closeFromBottom{close.x, static_cast<float>(size.y) - close.y - close.height, close.width,
@@ -48,6 +50,7 @@ TEST_F(AdvertHeadingTest, TheHeadingStaysOnScreenAndClearOfTheCloseButton) {
         const engine::UIRect overlap = run.Intersect(closeFromBottom);
         EXPECT_TRUE(overlap.width == 0.0f || overlap.height == 0.0f) << "under the close button";
       }
+      Advance(game::AdSimulation::AdvertSeconds() + 0.1);
     }
   }
 }
