@@ -69,7 +69,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   while (!bytes.Empty()) StoreValue(std::string(kProfileKeys[bytes.Next() % kProfileKeys.size()]), bytes);
   engine::Prefs::Save();
   game::UserData::ForgetCachedValues();
-  (void)game::UserDataProperties::Show().dump();
+  // As `profile show` prints it: stored text need not be UTF-8.
+  (void)game::UserDataProperties::Show().dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
   game::UserData::Save();
   return 0;
 }

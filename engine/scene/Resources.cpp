@@ -78,7 +78,9 @@ std::shared_ptr<void> Resources::LoadAny(std::type_index type, std::string_view 
   }
   for (const std::string& extension : loader->extensions) {
     const std::filesystem::path file = State().root / (std::string(path) + extension);
-    if (!std::filesystem::is_regular_file(file)) continue;
+    // A path from a data file may be too long or otherwise unusable: that is no asset, not a throw.
+    std::error_code unusable;
+    if (!std::filesystem::is_regular_file(file, unusable)) continue;
     std::shared_ptr<void> asset = loader->load(file, path);
     if (asset) State().cache[type].emplace(path, asset);
     return asset;
@@ -91,7 +93,8 @@ std::vector<std::shared_ptr<void>> Resources::LoadAllAny(std::type_index type, s
   std::vector<std::shared_ptr<void>> assets;
   const TypeLoader* loader = LoaderFor(type);
   const std::filesystem::path directory = State().root / folder;
-  if (loader == nullptr || !IsSafeAssetPath(folder) || !std::filesystem::is_directory(directory)) {
+  std::error_code unusable;
+  if (loader == nullptr || !IsSafeAssetPath(folder) || !std::filesystem::is_directory(directory, unusable)) {
     Log::Error("Resources: no asset folder \"{}\" in {}", folder, State().root.string());
     return assets;
   }
