@@ -4,13 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
-#include <ctime>
 #include <limits>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/CorruptCopyName.h"
 
 namespace engine {
 namespace {
@@ -107,26 +107,10 @@ void PrepareStore(sqlite3* database) {
   Execute(database, "PRAGMA synchronous = NORMAL");
 }
 
-std::string UtcTimestamp() {
-  const std::time_t now = std::time(nullptr);
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  char text[32];
-  std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &utc);
-  return text;
-}
-
-std::filesystem::path UnusedKeptName(const std::filesystem::path& file) {
-  const std::string base = file.string() + ".corrupt-" + UtcTimestamp();
-  std::filesystem::path candidate = base;
-  for (int suffix = 2; std::filesystem::exists(candidate); ++suffix) candidate = base + "-" + std::to_string(suffix);
-  return candidate;
-}
-
 // Moves the file and its journal companions under a new name; a stale journal left behind would
 // otherwise be replayed into the fresh store.
 std::filesystem::path KeepAside(const std::filesystem::path& file) {
-  const std::filesystem::path kept = UnusedKeptName(file);
+  const std::filesystem::path kept = CorruptCopyName(file);
   std::filesystem::rename(file, kept);
   for (const char* companion : {"-wal", "-shm"}) {
     const std::filesystem::path from = file.string() + companion;

@@ -2,7 +2,6 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
-#include <sstream>
 #include <string>
 
 #include "support/RunProgram.h"
@@ -23,12 +22,7 @@ class AutoPlayTest : public ::testing::Test {
     arguments.insert(arguments.end(), extra.begin(), extra.end());
     return RunSnackroll(arguments);
   }
-  std::string Log() {
-    std::ifstream file(logs / "run.log");
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-  }
+  std::string Log() { return testing_support::ReadText(logs / "run.log"); }
   nlohmann::json Profile() {
     const auto show = RunSnackroll({"profile", "show", "--data-dir", data.Path().string()});
     EXPECT_EQ(show.status, 0) << show.err;

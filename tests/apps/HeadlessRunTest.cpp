@@ -3,7 +3,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/platform/InstanceLock.h"
 #include "support/RunProgram.h"
@@ -20,12 +19,7 @@ class HeadlessRunTest : public ::testing::Test {
 
   std::string Dir() const { return data.Path().string(); }
   std::string LogPath() const { return (logs / "run.log").string(); }
-  std::string LogText() const {
-    std::ifstream in(LogPath());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string LogText() const { return testing_support::ReadText(LogPath()); }
   testing_support::ProgramResult Play(std::vector<std::string> extra = {}) {
     std::vector<std::string> arguments = {"--headless", "--seconds", "2", "--data-dir", Dir(), "--log", LogPath()};
     arguments.insert(arguments.end(), extra.begin(), extra.end());

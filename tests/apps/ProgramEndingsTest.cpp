@@ -8,8 +8,6 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <thread>
 
 #include "support/RunProgram.h"
@@ -28,12 +26,7 @@ class ProgramEndingsTest : public ::testing::Test {
 
   std::string Dir() const { return data.Path().string(); }
   std::string LogPath() const { return (files / "run.log").string(); }
-  std::string LogText() const {
-    std::ifstream in(LogPath());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string LogText() const { return testing_support::ReadText(LogPath()); }
   nlohmann::json Profile() {
     const auto show = RunSnackroll({"profile", "show", "--data-dir", Dir()});
     EXPECT_EQ(show.status, 0) << show.err;

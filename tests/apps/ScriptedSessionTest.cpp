@@ -3,7 +3,6 @@
 
 #include <cmath>
 #include <fstream>
-#include <sstream>
 
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
@@ -24,12 +23,7 @@ class ScriptedSessionTest : public ::testing::Test {
     std::ofstream(path) << text;
     return path;
   }
-  std::string LogText() const {
-    std::ifstream in((files / "run.log").string());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string LogText() const { return testing_support::ReadText(files / "run.log"); }
   nlohmann::json Profile() {
     const auto show = RunSnackroll({"profile", "show", "--data-dir", data.Path().string()});
     EXPECT_EQ(show.status, 0) << show.err;

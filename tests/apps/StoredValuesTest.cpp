@@ -4,7 +4,6 @@
 #include <climits>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "engine/platform/SqlitePrefsBackend.h"
 #include "support/RunProgram.h"
@@ -39,12 +38,7 @@ class StoredValuesTest : public ::testing::Test {
     return RunSnackroll({"--headless", "--autoplay", "--script", script, "--data-dir", Dir(), "--log", LogPath()});
   }
   std::string LogPath() const { return (files / "run.log").string(); }
-  std::string LogText() const {
-    std::ifstream in(LogPath());
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-  }
+  std::string LogText() const { return testing_support::ReadText(LogPath()); }
 };
 
 std::size_t Occurrences(const std::string& text, const std::string& part) {

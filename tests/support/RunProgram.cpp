@@ -10,16 +10,12 @@
 #include "support/TempDir.h"
 
 namespace testing_support {
-namespace {
-
-std::string ReadFile(const std::filesystem::path& path) {
+std::string ReadText(const std::filesystem::path& path) {
   std::ifstream in(path);
   std::stringstream text;
   text << in.rdbuf();
   return text.str();
 }
-
-}  // namespace
 
 ProgramResult RunSnackroll(const std::vector<std::string>& arguments) {
   TempDir outputs;
@@ -43,8 +39,8 @@ ProgramResult RunSnackroll(const std::vector<std::string>& arguments) {
   waitpid(child, &status, 0);
   ProgramResult result;
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  result.out = ReadFile(outPath);
-  result.err = ReadFile(errPath);
+  result.out = ReadText(outPath);
+  result.err = ReadText(errPath);
   return result;
 }
 

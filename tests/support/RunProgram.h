@@ -1,4 +1,5 @@
 #pragma once
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -13,5 +14,8 @@ struct ProgramResult {
 // Runs the snackroll program built beside the tests with the given arguments and collects its
 // exit status and both output streams.
 ProgramResult RunSnackroll(const std::vector<std::string>& arguments);
+
+// The whole text of a file the program wrote (its log, a trace); empty when there is none.
+std::string ReadText(const std::filesystem::path& path);
 
 }  // namespace testing_support
