@@ -15,6 +15,13 @@ namespace {
 
 using nlohmann::json;
 
+// A node's name as far as it can be read; the node itself is refused when its name is no text.
+std::string NodeName(const json& node) {
+  if (!node.is_object()) return "";
+  const auto name = node.find("name");
+  return name != node.end() && name->is_string() ? name->get<std::string>() : std::string("Object");
+}
+
 const std::set<std::string, std::less<>> kNodeKeys = {"prefab", "name",  "tag",        "layer",   "active",
                                                       "position", "rotation", "scale", "components", "children"};
 
@@ -129,7 +136,7 @@ class JsonFieldReader final : public FieldVisitor {
 std::unique_ptr<Object> DocumentReader::StartNode(const json& node, const std::string& where, bool& nested) {
   const auto prefab = node.find("prefab");
   nested = prefab != node.end();
-  if (!nested) return Object::CreateTemplate(node.value("name", std::string("Object")));
+  if (!nested) return Object::CreateTemplate(NodeName(node));
   if (!prefab->is_string()) {
     Report(fmt::format("\"prefab\" at \"{}\" expects a path text", where));
     return nullptr;
@@ -215,7 +222,7 @@ bool DocumentReader::ReadChildren(const json& list, Object& object, const std::s
     return true;
   }
   for (const json& child : list) {
-    const std::string childName = child.is_object() ? child.value("name", std::string("Object")) : std::string();
+    const std::string childName = NodeName(child);
     std::unique_ptr<Object> made = ReadNode(child, where + "/" + childName);
     if (!made) return false;
     object.GetTransform().AdoptChild(std::move(made));
@@ -226,6 +233,10 @@ bool DocumentReader::ReadChildren(const json& list, Object& object, const std::s
 std::unique_ptr<Object> DocumentReader::ReadNode(const json& node, const std::string& where) {
   if (!node.is_object()) {
     Report(fmt::format("the object at \"{}\" is not a JSON object", where));
+    return nullptr;
+  }
+  if (const auto name = node.find("name"); name != node.end() && !name->is_string()) {
+    Report(fmt::format("\"name\" at \"{}\" expects a text", where));
     return nullptr;
   }
   bool nested = false;
@@ -263,7 +274,7 @@ std::optional<json> ReadJsonFile(const std::filesystem::path& file) {
 
 std::unique_ptr<Object> PrefabLoader::Parse(const json& node, const std::string& source) {
   DocumentReader reader(source);
-  const std::string rootName = node.is_object() ? node.value("name", std::string("Object")) : std::string();
+  const std::string rootName = NodeName(node);
   std::unique_ptr<Object> root = reader.ReadNode(node, rootName);
   if (root) reader.ResolveReferences({root.get()}, false);
   return root;
@@ -286,7 +297,7 @@ std::optional<std::vector<std::unique_ptr<Object>>> PrefabLoader::LoadSceneFile(
   std::vector<std::unique_ptr<Object>> roots;
   std::vector<Object*> placed;
   for (const json& node : *objects) {
-    std::unique_ptr<Object> root = reader.ReadNode(node, node.is_object() ? node.value("name", std::string("Object")) : "");
+    std::unique_ptr<Object> root = reader.ReadNode(node, NodeName(node));
     if (!root) return std::nullopt;
     placed.push_back(root.get());
     roots.push_back(std::move(root));

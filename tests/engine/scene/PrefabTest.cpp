@@ -138,8 +138,9 @@ TEST_F(PrefabTest, BrokenPrefabsFailWithOneLineNamingTheFile) {
   assets.Write("Prefabs/UnknownType.json", R"({"name": "X", "components": [{"type": "Teleporter"}]})");
   assets.Write("Prefabs/MissingNested.json", R"({"name": "X", "children": [{"prefab": "Prefabs/Nowhere"}]})");
   assets.Write("Prefabs/SelfNested.json", R"({"name": "X", "children": [{"prefab": "Prefabs/SelfNested"}]})");
+  assets.Write("Prefabs/ListName.json", R"({"name": "X", "children": [{"name": [1]}]})");
   const struct {
-    const char* path;
+    std::string path;
     const char* text;
   } cases[] = {
       {"Prefabs/Missing", "no asset \"Prefabs/Missing\""},
@@ -147,7 +148,9 @@ TEST_F(PrefabTest, BrokenPrefabsFailWithOneLineNamingTheFile) {
       {"Prefabs/UnknownType", "UnknownType.json: unknown component type \"Teleporter\" at \"X\""},
       {"Prefabs/MissingNested", "nested prefab \"Prefabs/Nowhere\" at \"X/Object\" could not be loaded"},
       {"Prefabs/SelfNested", "contains itself"},
+      {"Prefabs/ListName", "ListName.json: \"name\" at \"X/Object\" expects a text"},
       {"../outside", "is not a path inside the assets folder"},
+      {"Prefabs/" + std::string(300, 'Q'), "no asset"},
   };
   for (const auto& c : cases) {
     LogCapture log;
