@@ -101,6 +101,7 @@ constexpr const char* kScriptHelp =
     "  {\"t\": 1.5, \"down\": [x, y]}   {\"t\": 1.6, \"move\": [x, y]}   {\"t\": 1.7, \"up\": [x, y]}\n"
     "  {\"t\": 2.0, \"tap_widget\": \"Screens/Title/PlayArea\"}  press the widget's centre, release next frame\n"
     "  {\"tap_widget\": \"Screens/Result/Group/GetCoin\"}  wait up to 60 s of game time for it to be visible, then tap\n"
+    "  {\"t\": 3.0, \"focus\": false}  {\"focus\": true}  the game loses or regains focus (t optional)\n"
     "  A bad line is an error with its line number (status 2); a widget that never comes fails the run (status 1).\n";
 
 constexpr const char* kTraceHelp =

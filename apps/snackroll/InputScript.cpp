@@ -67,11 +67,12 @@ bool ReadLineUpTo(std::istream& in, std::string& text, bool& tooLong) {
   return !text.empty();
 }
 
-constexpr std::array<std::pair<const char*, ScriptAction>, 4> kActions = {{
+constexpr std::array<std::pair<const char*, ScriptAction>, 5> kActions = {{
     {"down", ScriptAction::Down},
     {"move", ScriptAction::Move},
     {"up", ScriptAction::Up},
     {"tap_widget", ScriptAction::TapWidget},
+    {"focus", ScriptAction::Focus},
 }};
 
 bool IsBlank(const std::string& text) { return text.find_first_not_of(" \t\r") == std::string::npos; }
@@ -85,8 +86,13 @@ std::string ReadAction(const Json& object, ScriptLine& line) {
     found = key;
     line.action = action;
   }
-  if (found == nullptr) return "needs one of \"down\", \"move\", \"up\" or \"tap_widget\"";
+  if (found == nullptr) return "needs one of \"down\", \"move\", \"up\", \"tap_widget\" or \"focus\"";
   const Json& value = object.at(found);
+  if (line.action == ScriptAction::Focus) {
+    if (!value.is_boolean()) return "\"focus\" needs true or false, not " + Excerpt(value);
+    line.focused = value.get<bool>();
+    return "";
+  }
   if (line.action == ScriptAction::TapWidget) {
     if (!value.is_string() || !WidgetPath::IsWellFormed(value.get<std::string>())) {
       return "\"tap_widget\" needs a widget path such as \"Screens/Title/Start\", not " + Excerpt(value);
@@ -117,7 +123,8 @@ std::string ReadLine(const std::string& text, ScriptLine& line) {
     line.time = time.get<double>();
   }
   if (const std::string error = ReadAction(object, line); !error.empty()) return error;
-  if (!line.time && line.action != ScriptAction::TapWidget) return "needs \"t\" (only a tap_widget line may wait)";
+  const bool mayGoUntimed = line.action == ScriptAction::TapWidget || line.action == ScriptAction::Focus;
+  if (!line.time && !mayGoUntimed) return "needs \"t\" (only a tap_widget or focus line may go without)";
   return "";
 }
 

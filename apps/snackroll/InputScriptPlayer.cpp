@@ -46,6 +46,10 @@ bool InputScriptPlayer::Perform(const ScriptLine& line, double now) {
       return true;
     case ScriptAction::TapWidget:
       return TapWidget(line, now);
+    case ScriptAction::Focus:
+      engine::Log::Info("Script line {}: focus {}", line.number, line.focused ? "gained" : "lost");
+      engine::Application::Focus(line.focused);
+      return true;
   }
   return true;
 }

@@ -168,6 +168,12 @@ void Window::SetPaused(bool paused) {
   PauseChanged.Raise(paused);
 }
 
+void Window::SetFocused(bool focused) {
+  if (focused == focused_) return;
+  focused_ = focused;
+  FocusChanged.Raise(focused);
+}
+
 void Window::HandleEvent(const void* raw) {
   const SDL_Event& event = *static_cast<const SDL_Event*>(raw);
   switch (event.type) {
@@ -176,6 +182,7 @@ void Window::HandleEvent(const void* raw) {
       Quit.Raise();
       break;
     case SDL_APP_WILLENTERBACKGROUND:
+      SetFocused(false);
       SetPaused(true);
       break;
     case SDL_APP_DIDENTERFOREGROUND:
@@ -183,9 +190,13 @@ void Window::HandleEvent(const void* raw) {
       break;
     case SDL_WINDOWEVENT:
       switch (event.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: FocusChanged.Raise(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: FocusChanged.Raise(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: SetPaused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); break;
+        // Not every window manager takes the focus away from a minimised window.
+        case SDL_WINDOWEVENT_MINIMIZED:
+          SetFocused(false);
+          SetPaused(true);
+          break;
         case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
         default: break;

@@ -43,7 +43,9 @@ class Window {
   const std::string& DriverName() const { return driver_; }
   bool QuitRequested() const { return quitRequested_; }
 
-  Event<bool> FocusChanged;  // true when focus is gained
+  // True when focus is gained; false when it is lost, the window is minimised or the app goes to
+  // the background, once however many of those come together.
+  Event<bool> FocusChanged;
   Event<bool> PauseChanged;  // true when minimised or sent to the background, false when back
   Event<> Quit;              // the close button or the system asked the game to end
 
@@ -55,6 +57,7 @@ class Window {
   void HandleEvent(const void* event);
   void UpdateSize();
   void SetPaused(bool paused);
+  void SetFocused(bool focused);
   glm::vec2 ToPointer(float x, float yFromTop) const;
 
   std::unique_ptr<Handles> handles_;
@@ -63,6 +66,7 @@ class Window {
   int height_ = 0;
   bool quitRequested_ = false;
   bool paused_ = false;
+  bool focused_ = true;
   long long activeFinger_ = -1;
 };
 

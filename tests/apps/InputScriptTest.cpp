@@ -23,9 +23,11 @@ TEST(InputScriptTest, ReadsEveryKindOfLineAndSkipsBlankOnes) {
       "{\"t\": 1.6, \"move\": [11, 21]}\n"
       "{\"t\": 2, \"up\": [12, 22]}\n"
       "{\"t\": 3, \"tap_widget\": \"Canvas/Title/Start\"}\n"
-      "{\"tap_widget\": \"Canvas/Result/Next\"}\n");
+      "{\"tap_widget\": \"Canvas/Result/Next\"}\n"
+      "{\"t\": 4, \"focus\": false}\n"
+      "{\"focus\": true}\n");
   ASSERT_EQ(parsed.error, "");
-  ASSERT_EQ(parsed.lines.size(), 5u);
+  ASSERT_EQ(parsed.lines.size(), 7u);
   EXPECT_EQ(parsed.lines[0].action, ScriptAction::Down);
   EXPECT_EQ(parsed.lines[0].position, glm::vec2(10.0f, 20.5f));
   EXPECT_DOUBLE_EQ(*parsed.lines[0].time, 1.5);
@@ -34,6 +36,10 @@ TEST(InputScriptTest, ReadsEveryKindOfLineAndSkipsBlankOnes) {
   EXPECT_EQ(parsed.lines[3].widgetPath, "Canvas/Title/Start");
   EXPECT_FALSE(parsed.lines[4].time.has_value());
   EXPECT_EQ(parsed.lines[4].action, ScriptAction::TapWidget);
+  EXPECT_EQ(parsed.lines[5].action, ScriptAction::Focus);
+  EXPECT_FALSE(parsed.lines[5].focused);
+  EXPECT_TRUE(parsed.lines[6].focused);
+  EXPECT_FALSE(parsed.lines[6].time.has_value()) << "a focus line may follow the one before it";
 }
 
 TEST(InputScriptTest, ABadLineIsNamedByItsNumberAndNothingIsKept) {
@@ -55,6 +61,9 @@ TEST(InputScriptTest, ABadLineIsNamedByItsNumberAndNothingIsKept) {
       {"{\"tap_widget\": \"/Canvas\"}", "needs a widget path"},
       {"{\"tap_widget\": \"\"}", "needs a widget path"},
       {"{\"tap_widget\": 3}", "needs a widget path"},
+      {"{\"focus\": \"no\"}", "\"focus\" needs true or false, not \"no\""},
+      {"{\"t\": 1, \"focus\": 0}", "\"focus\" needs true or false"},
+      {"{\"focus\": false, \"up\": [1, 2]}", "one action a line"},
       {"{\"t\": 1, \"down\": [[[[[[[[[1]]]]]]]]]}", "nests deeper than 8 levels"},
   };
   for (const auto& c : cases) {

@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <string>
+#include <vector>
 
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
@@ -55,6 +57,37 @@ TEST_F(ScriptedSessionTest, AFreshPlayerClearsTheFirstStageAndTakesTheSingleRewa
   const std::string log = LogText();
   EXPECT_EQ(log.find("[error] Script line"), std::string::npos) << log;
   EXPECT_NE(log.find("# STAGE NAME: stage_2"), std::string::npos) << "the reward reloaded the game on stage 2";
+}
+
+// Leaving the game plans the return reminders once, as host calls a tester can read; coming back
+// and leaving again plans nothing more.
+TEST_F(ScriptedSessionTest, LosingFocusPlansTheRemindersOnceInTheHostCallLog) {
+  const std::string script = WriteScript(
+      "{\"t\": 1.0, \"focus\": false}\n"
+      "{\"focus\": true}\n"
+      "{\"t\": 1.5, \"focus\": false}\n");
+  const auto run = RunSnackroll(
+      {"--headless", "--script", script, "--data-dir", data.Path().string(), "--log", (files / "run.log").string()});
+  ASSERT_EQ(run.status, 0) << run.err << LogText();
+  std::vector<nlohmann::json> reminders;
+  std::ifstream calls(data / "host_calls.jsonl");
+  for (std::string line; std::getline(calls, line);) {
+    const nlohmann::json call = nlohmann::json::parse(line);
+    if (call["method"] == "SendLocalNotification") reminders.push_back(call["args"]);
+  }
+  ASSERT_EQ(reminders.size(), 7u) << LogText();
+  const std::vector<std::string> clocks = {"", "12:15:00", "12:15:00", "12:15:00", "18:15:00", "18:15:00", "18:15:00"};
+  for (std::size_t i = 0; i < reminders.size(); ++i) {
+    EXPECT_EQ(reminders[i][0], "Snack Roll");
+    EXPECT_FALSE(reminders[i][1].get<std::string>().empty());
+    const std::string time = reminders[i][2];
+    if (!clocks[i].empty()) {
+      EXPECT_EQ(time.substr(11), clocks[i]) << i;
+    }
+  }
+  const std::string log = LogText();
+  EXPECT_NE(log.find("AddCommonLocalNotifications True"), std::string::npos) << log;
+  EXPECT_NE(log.find("AddCommonLocalNotifications False"), std::string::npos) << log;
 }
 
 }  // namespace

@@ -87,13 +87,19 @@ TEST_F(WindowTest, WindowEventsBecomeFocusPauseAndQuitNotifications) {
   WindowEvent(SDL_WINDOWEVENT_RESTORED);
   WindowEvent(SDL_WINDOWEVENT_RESTORED);
   WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  // Minimised while it still has the focus: the player has left all the same.
+  WindowEvent(SDL_WINDOWEVENT_MINIMIZED);
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
+  WindowEvent(SDL_WINDOWEVENT_RESTORED);
+  WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
   SDL_Event close{};
   close.type = SDL_QUIT;
   Push(close);
   window.FocusChanged.Remove(focus);
   window.PauseChanged.Remove(pause);
   window.Quit.Remove(quit);
-  EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "quit"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "blur", "pause", "resume", "focus",
+                                            "quit"}));
   EXPECT_TRUE(window.QuitRequested());
 }
 
