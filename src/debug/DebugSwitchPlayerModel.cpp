@@ -1,0 +1,24 @@
+#include "debug/DebugSwitchPlayerModel.h"
+
+#include "app/MainManager.h"
+#include "engine/scene/ComponentRegistry.h"
+#include "meta/ScreenActions.h"
+#include "profile/UserData.h"
+
+namespace game {
+
+REGISTER_COMPONENT(DebugSwitchPlayerModel);
+
+void DebugSwitchPlayerModel::Awake() {
+  DebugButton::Awake();
+  const MainManager* main = MainManager::Instance();
+  ShowLabel(main != nullptr && main->PlayerModelIdx != 0 ? "Ball Model" : "Human Model");
+}
+
+void DebugSwitchPlayerModel::OnClick() {
+  DebugButton::OnClick();
+  if (MainManager* main = MainManager::Instance()) main->PlayerModelIdx = main->PlayerModelIdx >= 1 ? 0 : main->PlayerModelIdx + 1;
+  ScreenActions::ReloadGame();
+}
+
+}  // namespace game
