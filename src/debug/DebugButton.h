@@ -17,6 +17,8 @@ class DebugButton : public ButtonAssistant {
 
  protected:
   static bool Hidden();
+  // The next setting of a two-way switch (0, 1, 0, ...).
+  static int NextOfTwo(int index) { return index >= 1 ? 0 : index + 1; }
   // Writes the first label among the button's children.
   void ShowLabel(const std::string& text);
   void ShowLabel(const std::string& text, engine::Color color);

@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include "engine/scene/ComponentRegistry.h"
-#include "meta/ScreenActions.h"
 #include "profile/UserData.h"
 
 namespace game {
@@ -13,7 +12,7 @@ REGISTER_COMPONENT(DebugChestRoomKey);
 namespace {
 
 constexpr int kFullKeyBar = 3;
-// The chest room is no use to a player this early, so the button waits for stage 4.
+// The button stays away from the first three stages.
 constexpr int kLastStageWithoutKeyButton = 3;
 
 std::string KeyText() { return fmt::format("Key: {}", UserData::KeyCount()); }

@@ -3,7 +3,6 @@
 #include "app/MainManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "meta/ScreenActions.h"
-#include "profile/UserData.h"
 
 namespace game {
 
@@ -17,7 +16,7 @@ void DebugSwitchPlayerModel::Awake() {
 
 void DebugSwitchPlayerModel::OnClick() {
   DebugButton::OnClick();
-  if (MainManager* main = MainManager::Instance()) main->PlayerModelIdx = main->PlayerModelIdx >= 1 ? 0 : main->PlayerModelIdx + 1;
+  if (MainManager* main = MainManager::Instance()) main->PlayerModelIdx = NextOfTwo(main->PlayerModelIdx);
   ScreenActions::ReloadGame();
 }
 

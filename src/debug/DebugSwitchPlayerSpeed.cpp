@@ -3,7 +3,6 @@
 #include "app/MainManager.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "meta/ScreenActions.h"
-#include "profile/UserData.h"
 
 namespace game {
 
@@ -21,9 +20,7 @@ void DebugSwitchPlayerSpeed::Awake() {
 
 void DebugSwitchPlayerSpeed::OnClick() {
   DebugButton::OnClick();
-  if (MainManager* main = MainManager::Instance()) {
-    main->PlayerSpeedPatternIdx = main->PlayerSpeedPatternIdx >= 1 ? 0 : main->PlayerSpeedPatternIdx + 1;
-  }
+  if (MainManager* main = MainManager::Instance()) main->PlayerSpeedPatternIdx = NextOfTwo(main->PlayerSpeedPatternIdx);
   ScreenActions::ReloadGame();
 }
 
