@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdio>
 #include <fstream>
+
+#include "engine/render/PngFile.h"
 
 #include "support/RunProgram.h"
 #include "support/ScopedEnv.h"
@@ -38,6 +42,14 @@ class DevToolsProgramTest : public ::testing::Test {
   }
   void SetProfile(const std::string& name, const std::string& value) {
     ASSERT_EQ(RunSnackroll({"profile", "set", name, value, "--data-dir", Dir()}).status, 0);
+  }
+  engine::Image TitleShot(const std::string& name, const std::vector<std::string>& extra) {
+    const std::string path = (files / (name + ".png")).string();
+    std::vector<std::string> arguments = {"--offscreen", "--seconds", "1", "--screenshot", path, "--data-dir", Dir()};
+    arguments.insert(arguments.end(), extra.begin(), extra.end());
+    const auto run = RunSnackroll(arguments);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return engine::PngFile::Read(path);
   }
   int PlayScript(const std::string& text) {
     const std::string path = (files / "taps.jsonl").string();
@@ -99,6 +111,35 @@ TEST_F(DevToolsProgramTest, TheKeyButtonWaitsForStageFourThenFillsTheKeyBar) {
   ASSERT_NE(key.find("\tvisible\t"), std::string::npos) << key;
   PlayScript("{\"tap_widget\": \"Screens/Title/Debug/Key\"}\n");
   EXPECT_EQ(Profile()["KeyCount"], 3);
+}
+
+// The mean difference of two screenshots inside the bounds a `ui tree` line gives (X,Y,W,H from
+// the bottom left), over the three colour channels.
+float MeanDifference(const engine::Image& a, const engine::Image& b, const std::string& treeLine) {
+  int x = 0, y = 0, width = 0, height = 0;
+  if (std::sscanf(treeLine.substr(treeLine.rfind('\t') + 1).c_str(), "%d,%d,%d,%d", &x, &y, &width, &height) != 4) {
+    return -1.0f;
+  }
+  float sum = 0.0f;
+  for (int row = a.height - (y + height); row < a.height - y; ++row) {
+    for (int column = x; column < x + width; ++column) {
+      const engine::Color p = a.At(column, row), q = b.At(column, row);
+      sum += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b);
+    }
+  }
+  return sum / (3.0f * static_cast<float>(width * height));
+}
+
+TEST_F(DevToolsProgramTest, HideDebugLeavesTheButtonsAllButUnseenOnTheTitle) {
+  const std::string next = LineOf(UiTree({"--dev"}), "Screens/Title/Debug/Next");
+  const engine::Image player = TitleShot("player", {});
+  const engine::Image shown = TitleShot("shown", {"--dev"});
+  SetProfile("HideDebug", "1");
+  const engine::Image hidden = TitleShot("hidden", {"--dev"});
+  EXPECT_GT(MeanDifference(player, shown, next), 0.1f) << "a shown button covers the course: " << next;
+  const float unseen = MeanDifference(player, hidden, next);
+  EXPECT_GE(unseen, 0.0f) << next;
+  EXPECT_LT(unseen, 0.01f) << "a hidden button shows through";
 }
 
 }  // namespace
