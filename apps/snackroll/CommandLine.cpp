@@ -146,6 +146,8 @@ const std::map<std::string, Option>& Options() {
                    [](CommandLine& l, const Values&) { l.stats = true; return std::string(); }}},
       {"--autoplay", {"", "the bot plays one run, prints its outcome as one JSON line and quits at the result screen",
                       [](CommandLine& l, const Values&) { l.autoplay = true; return std::string(); }}},
+      {"--dev", {"", "developer tools on the screens: debug buttons and the stage select (or SNACKROLL_DEV=1)",
+                 [](CommandLine& l, const Values&) { l.dev = true; return std::string(); }}},
       {"--stage", {"N", "build stage N once, as the level select does (1-46, 101-104)", ParseStage}},
 
       {"--script", {"FILE", "scripted pointer input, JSON lines (below); alone, the run ends 1 s after it",

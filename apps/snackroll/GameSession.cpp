@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/MainManager.h"
+#include "debug/DevSwitch.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
@@ -47,6 +48,7 @@ GameSession::OpenResult GameSession::Open(const CommandLine& line) {
   if (const std::string audioError = ConfigureAudio(line); !audioError.empty()) return Refuse(audioError);
   if (line.ads) game::AdSimulation::SetOutcome(*line.ads);
   engine::Random::Seed(line.seed.value_or(kDefaultSeed));
+  game::DevSwitch::Set(line.dev || game::DevSwitch::AskedByEnvironment());
   StopSignal::Install();
   game::MainManager::RegisterCreateSelf();
   std::unique_ptr<GameSession> session(new GameSession(std::move(display.session), std::move(data), std::move(trace)));

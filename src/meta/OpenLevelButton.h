@@ -1,17 +1,15 @@
 #pragma once
-#include "app/ButtonAssistant.h"
+#include "debug/DebugButton.h"
 #include "engine/scene/Ref.h"
 #include "meta/LevelSelect.h"
 
 namespace game {
 
-// Opens the developer grid. With the debug tools hidden it is invisible but still takes taps.
-class OpenLevelButton : public ButtonAssistant {
+// Opens the developer grid; a developer button like the others, so it exists only with the
+// developer switch and can be hidden.
+class OpenLevelButton : public DebugButton {
  public:
-  static constexpr float kHiddenAlpha = 1.0f / 255.0f;
-
   void Visit(engine::FieldVisitor& visitor) override;
-  void Awake() override;
   void OnClick() override;
 
   engine::Ref<LevelSelect> levelSelect;

@@ -5,6 +5,7 @@
 #include <fmt/format.h>
 
 #include "ScreensFixture.h"
+#include "debug/DevSwitch.h"
 #include "engine/ui/UILabel.h"
 #include "meta/LevelButton.h"
 #include "profile/UserData.h"
@@ -45,6 +46,10 @@ class ScreenLayoutTest : public ScreensFixture, public testing::WithParamInterfa
     ScreensFixture::SetUp();
     engine::Screen::SetSize(GetParam().width, GetParam().height);
   }
+  void TearDown() override {
+    DevSwitch::Set(false);
+    ScreensFixture::TearDown();
+  }
 
   engine::UIRect RectOf(const engine::Object& object) const {
     return engine::UISystem::ScreenRectOf(*object.GetComponent<engine::UIWidget>()).value();
@@ -75,6 +80,7 @@ class ScreenLayoutTest : public ScreensFixture, public testing::WithParamInterfa
 };
 
 TEST_P(ScreenLayoutTest, EveryStageOfTheGridIsOnScreenClearOfTheBannerAndTakesItsTap) {
+  DevSwitch::Set(true);  // the grid is a developer tool
   OpenScreens();
   TapOnRect("StageSelect/OpenLevel");
   ASSERT_TRUE(Shown("StageSelect/Panel"));
