@@ -17,7 +17,6 @@ namespace game {
 // a new url, even a query, starts its download. Lives on its own persistent object.
 class ZeltoH5AudioLocal : public engine::Component, public IZeltoH5Audio {
  public:
-  static constexpr const char* CACHE_FOLDER_NAME = "_zelto_h5_audio";
   static constexpr const char* kObjectName = "ZeltoH5AudioLocal";
   static constexpr const char* kUnsupportedFormat = "只支持格式：mp3,wav,aac";
 
