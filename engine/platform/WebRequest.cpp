@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <optional>
@@ -33,9 +34,55 @@ struct Transfer {
   WebCompletion completion;
   WebResponse response;
   bool bodyTooLarge = false;
+  std::ofstream download;
+  std::size_t received = 0;
   char errorBuffer[CURL_ERROR_SIZE] = {};
 
-  ~Transfer() { Release(); }
+  // A transfer dropped before it finished (cancelled, or the program ending) keeps no file.
+  ~Transfer() {
+    Release();
+    if (!download.is_open()) return;
+    download.close();
+    RemoveDownload();
+  }
+
+  bool Downloads() const { return !request.downloadTo.empty(); }
+  std::size_t BodyLimit() const { return Downloads() ? WebRequests::kMaxDownloadBytes : WebRequests::kMaxBodyBytes; }
+
+  // Starts each hop on an empty file, so a redirect's own body never reaches the download.
+  bool OpenDownload() {
+    received = 0;
+    if (!Downloads()) return true;
+    download.close();
+    download.clear();
+    download.open(request.downloadTo, std::ios::binary | std::ios::trunc);
+    return download.is_open();
+  }
+
+  bool Append(const char* data, size_t bytes) {
+    received += bytes;
+    if (!Downloads()) {
+      response.body.append(data, bytes);
+      return true;
+    }
+    download.write(data, static_cast<std::streamsize>(bytes));
+    return download.good();
+  }
+
+  // A finished download is closed and kept when it succeeded; anything else is removed.
+  void CloseDownload() {
+    if (!download.is_open()) return;
+    download.close();
+    if (!download.good() && response.error.empty()) {
+      response.error = fmt::format("cannot write the download to {}", request.downloadTo.string());
+    }
+    if (!response.Succeeded()) RemoveDownload();
+  }
+
+  void RemoveDownload() const {
+    std::error_code ignored;
+    std::filesystem::remove(request.downloadTo, ignored);
+  }
 
   void Release() {
     if (easy != nullptr) curl_easy_cleanup(easy);
@@ -55,12 +102,11 @@ std::string_view Trim(std::string_view text) {
 size_t OnBody(char* data, size_t size, size_t count, void* user) {
   auto& transfer = *static_cast<Transfer*>(user);
   const size_t bytes = size * count;
-  if (transfer.response.body.size() + bytes > WebRequests::kMaxBodyBytes) {
+  if (transfer.received + bytes > transfer.BodyLimit()) {
     transfer.bodyTooLarge = true;
     return 0;  // makes curl abort the transfer
   }
-  transfer.response.body.append(data, bytes);
-  return bytes;
+  return transfer.Append(data, bytes) ? bytes : 0;
 }
 
 size_t OnHeader(char* data, size_t size, size_t count, void* user) {
@@ -158,6 +204,7 @@ class Multi {
     }
     // Completions run after the bookkeeping, so they may send or cancel requests freely.
     for (auto& transfer : finished) {
+      transfer->CloseDownload();
       if (transfer->completion) transfer->completion(transfer->response);
     }
   }
@@ -178,6 +225,7 @@ class Multi {
 
   static bool Configure(Transfer& transfer) {
     const WebRequest& request = transfer.request;
+    if (!transfer.OpenDownload()) return false;
     transfer.easy = curl_easy_init();
     if (transfer.easy == nullptr) return false;
     for (const auto& [name, value] : request.headers) {
@@ -299,8 +347,7 @@ class Multi {
     curl_easy_getinfo(transfer.easy, CURLINFO_RESPONSE_CODE, &response.statusCode);
     if (!response.error.empty()) return;  // a redirect refused or over the limit
     if (transfer.bodyTooLarge) {
-      response.error =
-          fmt::format("the response body is larger than the limit of {} bytes", WebRequests::kMaxBodyBytes);
+      response.error = fmt::format("the response body is larger than the limit of {} bytes", transfer.BodyLimit());
     } else if (result != CURLE_OK) {
       response.error = transfer.errorBuffer[0] != '\0' ? transfer.errorBuffer : curl_easy_strerror(result);
     } else if (response.statusCode >= 400) {

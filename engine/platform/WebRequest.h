@@ -2,6 +2,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <string>
 
@@ -21,12 +22,16 @@ struct WebRequest {
   // The whole request, redirects included. Zero or less means WebRequests::kDefaultTimeout: no
   // request may wait forever.
   std::chrono::milliseconds timeout{0};
+  // Download mode: when set, the body streams into this file (created or truncated) instead of
+  // WebResponse::body, up to WebRequests::kMaxDownloadBytes. A request that fails, is cancelled
+  // or times out leaves no file behind.
+  std::filesystem::path downloadTo{};
 };
 
 struct WebResponse {
   long statusCode = 0;  // 0 when no answer arrived
   HttpHeaders headers{};
-  std::string body;
+  std::string body;  // empty in download mode
   // Empty on success. Otherwise says why: the transport failure, the time-out, an HTTP error
   // status (400 and above), a body over the size limit, or a redirect refused or over the limit.
   std::string error;
@@ -44,7 +49,9 @@ using WebCompletion = std::function<void(const WebResponse&)>;
 class WebRequests {
  public:
   static constexpr std::chrono::milliseconds kDefaultTimeout{30000};
+  // For answers held in memory (API replies); downloads to a file have their own, larger limit.
   static constexpr std::size_t kMaxBodyBytes = 1024 * 1024;
+  static constexpr std::size_t kMaxDownloadBytes = 64 * 1024 * 1024;
 
   // Never completes synchronously: even a request that cannot start fails on a later Pump.
   static WebRequestId Send(WebRequest request, WebCompletion completion);

@@ -9,6 +9,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/PumpUntil.h"
 #include "support/RefusedPort.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -42,6 +43,15 @@ class WebRequestTest : public ::testing::Test {
     });
     routes.Get("/bytes", [](const httplib::Request& request, httplib::Response& response) {
       response.set_content(std::string(std::stoul(request.get_param_value("n")), 'x'), "text/plain");
+    });
+    // Promises 1000 bytes, sends 500 and hangs up.
+    routes.Get("/truncated", [](const httplib::Request&, httplib::Response& response) {
+      response.set_content_provider(1000, "audio/mpeg", [](size_t offset, size_t, httplib::DataSink& sink) {
+        if (offset > 0) return false;
+        const std::string half(500, 'x');
+        sink.write(half.data(), half.size());
+        return true;
+      });
     });
     routes.Post("/content-type", [](const httplib::Request& request, httplib::Response& response) {
       response.set_content(request.get_header_value("Content-Type"), "text/plain");
@@ -114,6 +124,40 @@ TEST_F(WebRequestTest, EveryFailureEndsWithAClearError) {
     EXPECT_FALSE(response.Succeeded());
     EXPECT_NE(response.error.find(failure.errorPart), std::string::npos) << response.error;
   }
+}
+
+TEST_F(WebRequestTest, DownloadStreamsABodyOverTheAnswerLimitIntoItsFile) {
+  testing_support::TempDir folder;
+  const std::size_t size = WebRequests::kMaxBodyBytes * 3 / 2;
+  const WebResponse response =
+      Complete({.url = server_.Url("/bytes?n=" + std::to_string(size)), .downloadTo = folder / "song.part"});
+  EXPECT_TRUE(response.Succeeded()) << response.error;
+  EXPECT_TRUE(response.body.empty());
+  EXPECT_EQ(std::filesystem::file_size(folder / "song.part"), size);
+}
+
+TEST_F(WebRequestTest, FailedOrCancelledDownloadLeavesNoFile) {
+  testing_support::TempDir folder;
+  const std::filesystem::path file = folder / "song.part";
+  struct Case {
+    std::string name;
+    std::string path;
+    std::chrono::milliseconds timeout;
+  };
+  const std::vector<Case> cases = {
+      {"error status", "/missing", std::chrono::milliseconds(10000)},
+      {"truncated", "/truncated", std::chrono::milliseconds(10000)},
+      {"time-out", "/slow", kShortTimeout},
+  };
+  for (const Case& failure : cases) {
+    SCOPED_TRACE(failure.name);
+    const WebResponse response =
+        Complete({.url = server_.Url(failure.path), .timeout = failure.timeout, .downloadTo = file});
+    EXPECT_FALSE(response.Succeeded());
+    EXPECT_FALSE(std::filesystem::exists(file));
+  }
+  WebRequests::Cancel(WebRequests::Send({.url = server_.Url("/slow"), .downloadTo = file}, {}));
+  EXPECT_FALSE(std::filesystem::exists(file));
 }
 
 TEST_F(WebRequestTest, PostBodyIsLabelledByTheCallerOrAsPlainBytesNeverAsAForm) {
