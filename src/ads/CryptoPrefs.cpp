@@ -1,6 +1,5 @@
 #include "ads/CryptoPrefs.h"
 
-#include <fmt/format.h>
 #include <openssl/evp.h>
 
 #include <charconv>
@@ -11,6 +10,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "profile/Base64.h"
+#include "profile/Md5Hex.h"
 
 namespace game {
 namespace {
@@ -70,14 +70,7 @@ int ParseInt(const std::string& text) {
 void CryptoPrefs::UseSettings(const CryptoSettings& settings) { Current() = CipherOf(settings); }
 
 std::string CryptoPrefs::HashedKey(const std::string& key) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  if (EVP_Digest(key.data(), key.size(), digest, &size, EVP_md5(), nullptr) != 1) {
-    throw std::runtime_error("MD5 is not available");
-  }
-  std::string hex;
-  for (unsigned int i = 0; i < size; ++i) hex += fmt::format("{:02x}", digest[i]);
-  return hex;
+  return Md5Hex(key);
 }
 
 int CryptoPrefs::GetInt(const std::string& key, int defaultValue) {

@@ -1,8 +1,5 @@
 #include "sdk/h5audio/H5AudioCache.h"
 
-#include <fmt/format.h>
-#include <openssl/evp.h>
-
 #include <algorithm>
 #include <array>
 #include <cctype>
@@ -11,6 +8,7 @@
 #include <string_view>
 
 #include "engine/platform/DataFolder.h"
+#include "profile/Md5Hex.h"
 
 namespace game {
 namespace {
@@ -38,14 +36,7 @@ std::filesystem::path H5AudioCache::Folder() { return engine::DataFolder::Path()
 std::filesystem::path H5AudioCache::DownloadFolder() { return engine::DataFolder::Path() / kDownloadFolderName; }
 
 std::string H5AudioCache::FileName(const std::string& url) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int size = 0;
-  if (EVP_Digest(url.data(), url.size(), digest, &size, EVP_md5(), nullptr) != 1) {
-    throw std::runtime_error("MD5 is not available");
-  }
-  std::string hex;
-  for (unsigned int i = 0; i < size; ++i) hex += fmt::format("{:02x}", digest[i]);
-  return hex;
+  return Md5Hex(url);
 }
 
 std::filesystem::path H5AudioCache::FileOf(const std::string& url) { return Folder() / FileName(url); }
