@@ -8,6 +8,7 @@
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
@@ -46,6 +47,7 @@ GameSession::OpenResult GameSession::Open(const CommandLine& line) {
   // Before boot: the sound output cannot change once sources hold voices.
   if (const std::string audioError = ConfigureAudio(line); !audioError.empty()) return Refuse(audioError);
   if (line.ads) game::AdSimulation::SetOutcome(*line.ads);
+  if (!line.language.empty()) engine::Device::SetLanguage(line.language);
   engine::Random::Seed(line.seed.value_or(kDefaultSeed));
   StopSignal::Install();
   game::MainManager::RegisterCreateSelf();

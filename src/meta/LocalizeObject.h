@@ -1,0 +1,18 @@
+#pragma once
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
+
+namespace game {
+
+// Shows one of two variants of a view: Popup[0] on a Japanese device, Popup[1] on any other.
+class LocalizeObject : public engine::Component {
+ public:
+  void Visit(engine::FieldVisitor& visitor) override;
+  void Start() override;
+
+  std::vector<engine::Ref<engine::Object>> Popup;
+};
+
+}  // namespace game
