@@ -11,7 +11,7 @@ REGISTER_COMPONENT(LocalizeObject);
 
 void LocalizeObject::Visit(engine::FieldVisitor& visitor) { visitor.Field("Popup", Popup); }
 
-void LocalizeObject::Start() {
+void LocalizeObject::Awake() {
   if (Popup.size() != 2) {
     engine::Log::Error("LocalizeObject on {} needs two variants, has {}", GetObject().Name(), Popup.size());
     return;

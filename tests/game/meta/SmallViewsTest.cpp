@@ -12,6 +12,7 @@
 #include "engine/ui/UISprite.h"
 #include "meta/CustomSpriteAnimation.h"
 #include "meta/LocalizeLabel.h"
+#include "meta/ReviewButtonAssistant.h"
 
 namespace game {
 namespace {
@@ -121,7 +122,7 @@ TEST_F(SmallViewsTest, AOneShotAnimationStopsOnItsLastFrame) {
   EXPECT_EQ(animation->_idx, 3);
 }
 
-TEST_F(SmallViewsTest, TheTitlesStoreButtonTwinklesAndTheRankingButtonIsHiddenOnThisBuild) {
+TEST_F(SmallViewsTest, TheTitlesStoreButtonTwinklesAndTakesItsTapAndTheRankingButtonIsHiddenOnThisBuild) {
   OpenScreens();
   auto* twinkle = On<engine::UISprite>("Title/StoreButton/Twinkle");
   std::vector<std::string> frames;
@@ -133,6 +134,11 @@ TEST_F(SmallViewsTest, TheTitlesStoreButtonTwinklesAndTheRankingButtonIsHiddenOn
   EXPECT_NE(std::find(frames.begin(), frames.end(), "twinkle_1"), frames.end());
 
   EXPECT_TRUE(Shown("Title/StoreButton"));
+  int storeTaps = 0;
+  On<ReviewButtonAssistant>("Title/StoreButton")->onClick.Add([&] { ++storeTaps; });
+  TapOn("Title/StoreButton");
+  EXPECT_EQ(storeTaps, 1);
+  EXPECT_TRUE(Shown("Title/HintArrow")) << "the tap went through to the play area";
   EXPECT_FALSE(Shown("Title/RankingButton"));
   Find("Title/RankingButton")->SetActive(true);
   EXPECT_FALSE(Shown("Title/RankingButton"));
