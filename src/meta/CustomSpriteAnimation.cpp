@@ -42,7 +42,8 @@ bool CustomSpriteAnimation::UpdateSprite() {
 std::string CustomSpriteAnimation::FrameName(int frame) const {
   std::string name = NameFormat;
   const std::string number = std::to_string(frame);
-  for (std::size_t at = name.find(kPlaceholder); at != std::string::npos; at = name.find(kPlaceholder, at + number.size())) {
+  for (std::size_t at = name.find(kPlaceholder); at != std::string::npos;
+       at = name.find(kPlaceholder, at + number.size())) {
     name.replace(at, kPlaceholder.size(), number);
   }
   return name;

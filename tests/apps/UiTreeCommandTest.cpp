@@ -52,7 +52,7 @@ TEST_F(UiTreeCommandTest, ListsEveryWidgetUnderACanvasWithComponentsVisibilityAn
   EXPECT_EQ(listing.find("Loose"), std::string::npos) << listing;
 }
 
-TEST(UiTreeProgramTest, BootsIntoTheGameAndPrintsOneLineAWidgetWithALabelsTextLast) {
+TEST(UiTreeProgramTest, BootsIntoTheGameAndPrintsALineAWidgetWithALabelsTextLast) {
   testing_support::TempDir data;
   const auto result = testing_support::RunSnackroll({"ui", "tree", "--screen", "720x1280", "--data-dir", data.Path().string()});
   ASSERT_EQ(result.status, 0) << result.err;

@@ -91,7 +91,9 @@ INSTANTIATE_TEST_SUITE_P(Languages, SmallViewsLanguageTest,
                          testing::Values(LanguageCase{"ja", "設定", "ミュージック", "ヘルプ", true},
                                          LanguageCase{"en", "SETTINGS", "Music", "Help", false},
                                          LanguageCase{"fr", "SETTINGS", "Music", "Help", false}),
-                         [](const testing::TestParamInfo<LanguageCase>& info) { return std::string(info.param.language); });
+                         [](const testing::TestParamInfo<LanguageCase>& info) {
+                           return std::string(info.param.language);
+                         });
 
 TEST(LocalizeLabelTest, EveryBackslashNBecomesALineBreak) {
   struct Case {
