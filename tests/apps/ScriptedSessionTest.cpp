@@ -3,6 +3,8 @@
 
 #include <cmath>
 #include <fstream>
+#include <sstream>
+#include <vector>
 
 #include "support/RunProgram.h"
 #include "support/TempDir.h"
@@ -55,6 +57,24 @@ TEST_F(ScriptedSessionTest, AFreshPlayerClearsTheFirstStageAndTakesTheSingleRewa
   const std::string log = LogText();
   EXPECT_EQ(log.find("[error] Script line"), std::string::npos) << log;
   EXPECT_NE(log.find("# STAGE NAME: stage_2"), std::string::npos) << "the reward reloaded the game on stage 2";
+}
+
+TEST_F(ScriptedSessionTest, TheSettingsReviewLinkOpensTheStorePageThroughTheHost) {
+  // The settings ask for an interstitial, which takes the taps for its 5 s.
+  const std::string script = WriteScript(
+      "{\"t\": 0.5, \"tap_widget\": \"Screens/Title/SettingButton\"}\n"
+      "{\"t\": 6.5, \"tap_widget\": \"Screens/Title/SettingPanel/Frame/Links/Review\"}\n");
+  const auto run = RunSnackroll({"--headless", "--script", script, "--data-dir", data.Path().string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<nlohmann::json> opened;
+  std::istringstream calls(testing_support::ReadText(data / "host_calls.jsonl"));
+  for (std::string line; std::getline(calls, line);) {
+    const nlohmann::json call = nlohmann::json::parse(line);
+    if (call["method"] == "openURL") opened.push_back(call);
+  }
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]["host"], "Activity");
+  EXPECT_EQ(opened[0]["args"], nlohmann::json::array({"market://details?id=com.tumbly.snackroll"}));
 }
 
 }  // namespace
