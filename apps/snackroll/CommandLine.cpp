@@ -89,6 +89,12 @@ std::string ParseAds(CommandLine& line, const Values& values) {
   return "";
 }
 
+std::string ParseLanguage(CommandLine& line, const Values& values) {
+  if (values[0] != "ja" && values[0] != "en") return "--language needs ja or en, not '" + values[0] + "'";
+  line.language = values[0];
+  return "";
+}
+
 std::string ParseStage(CommandLine& line, const Values& values) {
   int value = 0;
   if (!ParseNumber(values[0], value) || value <= 0) return "--stage needs a positive stage number, not '" + values[0] + "'";
@@ -155,6 +161,8 @@ const std::map<std::string, Option>& Options() {
       {"--trace", {"FILE.jsonl", "one JSON line per frame of a run: frame, t, state, pos, size, screen (below)",
                    [](CommandLine& l, const Values& v) { l.trace = v[0]; return std::string(); }}},
       {"--ads", {"success|fail|nofill", "how the simulated adverts answer (default success)", ParseAds}},
+      {"--language", {"ja|en", "the device language the game shows (default: from LC_ALL, LC_MESSAGES or LANG)",
+                      ParseLanguage}},
   };
   return options;
 }

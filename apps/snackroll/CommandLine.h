@@ -36,6 +36,7 @@ struct CommandLine {
   std::string script;  // empty: no scripted input
   std::string trace;   // empty: no trace of the run
   std::optional<game::SimulatedAdOutcome> ads;  // empty: the simulation's default
+  std::string language;  // empty: the device's, from the environment
   bool autoplay = false;     // the bot steers and the program quits once the result screen opens
   std::optional<int> stage;  // build this stage once instead of the profile's
   bool dev = false;          // the developer tools (debug buttons, stage select) join the screens

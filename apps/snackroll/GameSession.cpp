@@ -3,16 +3,19 @@
 #include <cstdio>
 #include <string>
 
+#include "ads/TumblyUtils.h"
 #include "app/MainManager.h"
 #include "debug/DevSwitch.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/platform/Device.h"
 #include "engine/platform/Files.h"
 #include "engine/platform/Prefs.h"
 #include "engine/scene/SceneManager.h"
 #include "sdk/channels/ost/standin/AdSimulation.h"
+#include "sdk/channels/ost/standin/HostCallLog.h"
 #include "snackroll/AudioSetup.h"
 #include "snackroll/OutputFolders.h"
 #include "snackroll/RunTrace.h"
@@ -47,6 +50,10 @@ GameSession::OpenResult GameSession::Open(const CommandLine& line) {
   // Before boot: the sound output cannot change once sources hold voices.
   if (const std::string audioError = ConfigureAudio(line); !audioError.empty()) return Refuse(audioError);
   if (line.ads) game::AdSimulation::SetOutcome(*line.ads);
+  if (!line.language.empty()) engine::Device::SetLanguage(line.language);
+  // A phone would open the page; here the link is written down where a tester can read it.
+  game::TumblyUtils::SetUrlOpener(
+      [](const std::string& url) { game::HostCallLog::Record("Activity", "openURL", nlohmann::json::array({url})); });
   engine::Random::Seed(line.seed.value_or(kDefaultSeed));
   game::DevSwitch::Set(line.dev || game::DevSwitch::AskedByEnvironment());
   StopSignal::Install();
@@ -68,6 +75,7 @@ GameSession::GameSession(std::unique_ptr<DisplaySession> display, std::unique_pt
 }
 
 GameSession::~GameSession() {
+  game::TumblyUtils::SetUrlOpener(nullptr);
   if (trace_) engine::Application::RemoveSystem(*trace_);
   engine::Application::Shutdown();
 }

@@ -4,12 +4,14 @@
 #include <typeinfo>
 
 #include <fmt/format.h>
+#include <nlohmann/json.hpp>
 
 #include "engine/core/Application.h"
 #include "engine/core/TypeName.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UILabel.h"
 #include "engine/ui/UISystem.h"
 #include "snackroll/GameSession.h"
 #include "snackroll/WidgetPath.h"
@@ -36,12 +38,19 @@ std::string ComponentNames(const engine::Object& object) {
   return names;
 }
 
+// A label's text as a JSON string, so its line breaks stay on the widget's line.
+std::string TextField(const engine::UIWidget& widget) {
+  const auto* label = dynamic_cast<const engine::UILabel*>(&widget);
+  if (label == nullptr) return "";
+  return "\t" + nlohmann::json(label->Text()).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
 std::string Describe(const engine::UIWidget& widget) {
   const bool visible = widget.Enabled() && widget.Visible();
   const engine::UIRect rect = engine::UISystem::ScreenRectOf(widget).value_or(engine::UIRect{});
-  return fmt::format("{}\t{}\t{}\t{:.0f},{:.0f},{:.0f},{:.0f}\n", WidgetPath::Of(widget.GetObject()),
+  return fmt::format("{}\t{}\t{}\t{:.0f},{:.0f},{:.0f},{:.0f}{}\n", WidgetPath::Of(widget.GetObject()),
                      ComponentNames(widget.GetObject()), visible ? "visible" : "hidden", rect.x, rect.y, rect.width,
-                     rect.height);
+                     rect.height, TextField(widget));
 }
 
 void List(const engine::Object& object, bool underCanvas, std::string& out) {

@@ -17,7 +17,7 @@ TEST(CommandLineTest, OptionsStandBeforeOrAfterSubcommandWords) {
 TEST(CommandLineTest, ReadsTypedValues) {
   const ParseResult parsed = ParseCommandLine(
       {"--seconds", "2.5", "--screen", "1080x1920", "--frames", "30", "--audio-out", "run.wav", "--ads", "nofill",
-       "--autoplay", "--stage", "104"});
+       "--autoplay", "--stage", "104", "--language", "ja"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.commandLine.autoplay);
   EXPECT_EQ(parsed.commandLine.stage, 104);
@@ -27,6 +27,7 @@ TEST(CommandLineTest, ReadsTypedValues) {
   EXPECT_EQ(parsed.commandLine.screen->height, 1920);
   EXPECT_EQ(*parsed.commandLine.frames, 30);
   EXPECT_EQ(parsed.commandLine.ads, game::SimulatedAdOutcome::NoFill);
+  EXPECT_EQ(parsed.commandLine.language, "ja");
 }
 
 TEST(CommandLineTest, ReadsTheDisplayOptions) {
@@ -63,6 +64,8 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
       {{"--screenshot-every", "0", "shots"}, "--screenshot-every needs a positive number"},
       {{"--audio-out"}, "--audio-out needs a value: --audio-out FILE.wav"},
       {{"--ads", "maybe"}, "--ads needs success, fail or nofill"},
+      {{"--language", "fr"}, "--language needs ja or en, not 'fr'"},
+      {{"--language", "JA"}, "--language needs ja or en"},
       {{"--stage", "0"}, "--stage needs a positive stage number"},
       {{"--stage", "twelve"}, "--stage needs a positive stage number"},
   };
@@ -75,7 +78,8 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
 TEST(CommandLineTest, HelpListsEveryOption) {
   const std::string help = HelpText();
   for (const char* option : {"--headless", "--data-dir", "--seconds", "--frames", "--screen", "--log", "--seed",
-                             "--offscreen", "--screenshot", "--screenshot-every", "--stats", "--audio-out", "--ads"}) {
+                             "--offscreen", "--screenshot", "--screenshot-every", "--stats", "--audio-out", "--ads",
+                             "--language"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

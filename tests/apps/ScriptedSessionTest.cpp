@@ -4,6 +4,7 @@
 #include <cmath>
 #include <fstream>
 #include <string>
+#include <sstream>
 #include <vector>
 
 #include "support/RunProgram.h"
@@ -88,6 +89,24 @@ TEST_F(ScriptedSessionTest, LosingFocusPlansTheRemindersOnceInTheHostCallLog) {
   const std::string log = LogText();
   EXPECT_NE(log.find("AddCommonLocalNotifications True"), std::string::npos) << log;
   EXPECT_NE(log.find("AddCommonLocalNotifications False"), std::string::npos) << log;
+}
+
+TEST_F(ScriptedSessionTest, TheSettingsReviewLinkOpensTheStorePageThroughTheHost) {
+  // The settings ask for an interstitial, which takes the taps for its 5 s.
+  const std::string script = WriteScript(
+      "{\"t\": 0.5, \"tap_widget\": \"Screens/Title/SettingButton\"}\n"
+      "{\"t\": 6.5, \"tap_widget\": \"Screens/Title/SettingPanel/Frame/Links/Review\"}\n");
+  const auto run = RunSnackroll({"--headless", "--script", script, "--data-dir", data.Path().string()});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::vector<nlohmann::json> opened;
+  std::istringstream calls(testing_support::ReadText(data / "host_calls.jsonl"));
+  for (std::string line; std::getline(calls, line);) {
+    const nlohmann::json call = nlohmann::json::parse(line);
+    if (call["method"] == "openURL") opened.push_back(call);
+  }
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0]["host"], "Activity");
+  EXPECT_EQ(opened[0]["args"], nlohmann::json::array({"market://details?id=com.tumbly.snackroll"}));
 }
 
 }  // namespace

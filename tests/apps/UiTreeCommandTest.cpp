@@ -11,6 +11,7 @@
 #include "engine/ui/UISprite.h"
 #include "support/EngineFixture.h"
 #include "support/RunProgram.h"
+#include "support/ScopedEnv.h"
 #include "support/TempDir.h"
 
 namespace app {
@@ -51,17 +52,48 @@ TEST_F(UiTreeCommandTest, ListsEveryWidgetUnderACanvasWithComponentsVisibilityAn
   EXPECT_EQ(listing.find("Loose"), std::string::npos) << listing;
 }
 
-TEST(UiTreeProgramTest, BootsIntoTheGameAndPrintsOneFourFieldLineAWidget) {
+TEST(UiTreeProgramTest, BootsIntoTheGameAndPrintsALineAWidgetWithALabelsTextLast) {
   testing_support::TempDir data;
   const auto result = testing_support::RunSnackroll({"ui", "tree", "--screen", "720x1280", "--data-dir", data.Path().string()});
   ASSERT_EQ(result.status, 0) << result.err;
   std::istringstream lines(result.out);
   for (std::string line; std::getline(lines, line);) {
-    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), 3) << line;
+    const bool label = line.find("UILabel") != std::string::npos;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\t'), label ? 4 : 3) << line;
   }
   const auto wrong = testing_support::RunSnackroll({"ui", "list", "--data-dir", data.Path().string()});
   EXPECT_EQ(wrong.status, 2);
   EXPECT_NE(wrong.err.find("usage: snackroll ui tree"), std::string::npos) << wrong.err;
+}
+
+// The title's localised views as `ui tree` lists them: the hint's text, and which of the store
+// caption's two variants shows.
+TEST(UiTreeProgramTest, TheTitleShowsTheLanguageOfTheLocaleOrOfTheOption) {
+  struct Case {
+    const char* locale;
+    std::vector<std::string> options;
+    bool japanese;
+  };
+  for (const Case& sample : {Case{"C", {"--language", "ja"}, true}, Case{"ja_JP.UTF-8", {}, true},
+                             Case{"ja_JP.UTF-8", {"--language", "en"}, false}}) {
+    testing_support::ScopedEnv locale("LC_ALL", sample.locale);
+    testing_support::TempDir data;
+    std::vector<std::string> arguments = {"ui", "tree", "--data-dir", data.Path().string()};
+    arguments.insert(arguments.end(), sample.options.begin(), sample.options.end());
+    const auto result = testing_support::RunSnackroll(arguments);
+    ASSERT_EQ(result.status, 0) << result.err;
+    const std::string hint = sample.japanese ? "\"タップでスタート\"\n" : "\"TAP TO PLAY\"\n";
+    EXPECT_NE(result.out.find("Screens/Title/HintArrow/Text\tUILabel,LocalizeLabel\tvisible\t"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find(hint), std::string::npos) << sample.locale << "\n" << result.out;
+    const std::string store = "Screens/Title/StoreButton/";
+    EXPECT_NE(result.out.find(store + "CaptionJa\tUILabel\t" + (sample.japanese ? "visible" : "hidden")),
+              std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find(store + "CaptionEn\tUILabel\t" + (sample.japanese ? "hidden" : "visible")),
+              std::string::npos)
+        << result.out;
+  }
 }
 
 }  // namespace

@@ -133,6 +133,67 @@ void PassedStage(Raster& r, float s) {
   r.Line(bend, corner + vec2(s * 0.07f, -s * 0.06f), s * 0.04f, kWhite);
 }
 
+
+// An arc of a circle as short strokes, angles in radians from +x turning towards +y (down).
+void Arc(Raster& r, vec2 centre, float radius, float from, float to, float thickness, vec4 color) {
+  constexpr int kSteps = 12;
+  vec2 last = centre + vec2(std::cos(from), std::sin(from)) * radius;
+  for (int i = 1; i <= kSteps; ++i) {
+    const float a = from + (to - from) * static_cast<float>(i) / kSteps;
+    const vec2 next = centre + vec2(std::cos(a), std::sin(a)) * radius;
+    r.Line(last, next, thickness, color);
+    last = next;
+  }
+}
+
+// A star of `points` tips, the inner corners at `pinch` of the radius.
+void Star(Raster& r, vec2 centre, float radius, int points, float pinch, vec4 color) {
+  const float step = 3.14159265f / static_cast<float>(points);
+  for (int i = 0; i < 2 * points; ++i) {
+    const float a = -1.5707963f + step * static_cast<float>(i);
+    const float reach = (i % 2 == 0) ? radius : radius * pinch;
+    const float nextReach = (i % 2 == 0) ? radius * pinch : radius;
+    r.Triangle(centre, centre + vec2(std::cos(a), std::sin(a)) * reach,
+               centre + vec2(std::cos(a + step), std::sin(a + step)) * nextReach, color);
+  }
+}
+
+void Heart(Raster& r, float s, vec4 color) {
+  r.Circle({s * 0.35f, s * 0.4f}, s * 0.19f, color);
+  r.Circle({s * 0.65f, s * 0.4f}, s * 0.19f, color);
+  r.Triangle({s * 0.175f, s * 0.48f}, {s * 0.825f, s * 0.48f}, {s * 0.5f, s * 0.86f}, color);
+}
+
+void Bag(Raster& r, float s, vec4 color) {
+  Arc(r, {s * 0.5f, s * 0.38f}, s * 0.16f, 3.14159265f, 6.2831853f, s * 0.07f, color);
+  r.RoundRect({s * 0.18f, s * 0.36f}, {s * 0.82f, s * 0.9f}, s * 0.08f, color);
+  r.Circle({s * 0.38f, s * 0.5f}, s * 0.04f, kInk);
+  r.Circle({s * 0.62f, s * 0.5f}, s * 0.04f, kInk);
+}
+
+void Crown(Raster& r, float s, vec4 color) {
+  r.RoundRect({s * 0.14f, s * 0.6f}, {s * 0.86f, s * 0.82f}, s * 0.04f, color);
+  r.Triangle({s * 0.14f, s * 0.66f}, {s * 0.14f, s * 0.22f}, {s * 0.4f, s * 0.66f}, color);
+  r.Triangle({s * 0.3f, s * 0.66f}, {s * 0.5f, s * 0.14f}, {s * 0.7f, s * 0.66f}, color);
+  r.Triangle({s * 0.6f, s * 0.66f}, {s * 0.86f, s * 0.22f}, {s * 0.86f, s * 0.66f}, color);
+  for (float x : {0.14f, 0.5f, 0.86f}) r.Circle({s * x, x == 0.5f ? s * 0.14f : s * 0.22f}, s * 0.06f, color);
+}
+
+void Question(Raster& r, float s, vec4 color) {
+  Arc(r, {s * 0.5f, s * 0.34f}, s * 0.17f, 3.3f, 7.0f, s * 0.1f, color);
+  r.Line({s * 0.5f, s * 0.5f}, {s * 0.5f, s * 0.62f}, s * 0.1f, color);
+  r.Circle({s * 0.5f, s * 0.8f}, s * 0.07f, color);
+}
+
+void Shield(Raster& r, float s, vec4 color) {
+  r.RoundRect({s * 0.2f, s * 0.12f}, {s * 0.8f, s * 0.52f}, s * 0.06f, color);
+  r.Triangle({s * 0.2f, s * 0.5f}, {s * 0.8f, s * 0.5f}, {s * 0.5f, s * 0.92f}, color);
+}
+
+// A four-pointed twinkle; the frames of its animation differ only in size.
+void Twinkle(Raster& r, float s, float size) {
+  Star(r, {s / 2, s / 2}, s * 0.48f * size, 4, 0.28f, vec4(1, 0.97f, 0.7f, 1));
+}
 }  // namespace
 
 std::vector<SpriteRecipe> AllSprites() {
@@ -239,6 +300,20 @@ std::vector<SpriteRecipe> AllSprites() {
         r.Circle({s * 0.5f, s * 0.7f}, s * 0.24f, kWhite);
         r.Line({s * 0.4f, s * 0.1f}, {s * 0.4f, s * 0.6f}, s * 0.16f, kWhite);
       }),
+      Icon("icon_review", 64, [](Raster& r, float s) { Star(r, {s / 2, s * 0.54f}, s * 0.46f, 5, 0.45f, kGold); }),
+      Icon("icon_store", 64, [](Raster& r, float s) { Bag(r, s, kWhite); }),
+      Icon("icon_follow", 64, [red](Raster& r, float s) { Heart(r, s, red); }),
+      Icon("icon_ranking", 64, [](Raster& r, float s) { Crown(r, s, kGold); }),
+      Icon("icon_help", 64, [](Raster& r, float s) { Question(r, s, kWhite); }),
+      Icon("icon_privacy", 64, [](Raster& r, float s) {
+        Shield(r, s, kWhite);
+        r.SetOrigin({16, 14}, {32, 32});
+        Check(r, 32, vec4(0.25f, 0.62f, 1.0f, 1));
+      }),
+      Icon("twinkle_1", 32, [](Raster& r, float s) { Twinkle(r, s, 0.35f); }),
+      Icon("twinkle_2", 32, [](Raster& r, float s) { Twinkle(r, s, 0.7f); }),
+      Icon("twinkle_3", 32, [](Raster& r, float s) { Twinkle(r, s, 1.0f); }),
+      Icon("twinkle_4", 32, [](Raster& r, float s) { Twinkle(r, s, 0.6f); }),
       Icon("circle", 64, [](Raster& r, float s) { r.Circle({s / 2, s / 2}, s * 0.48f, kWhite); }),
       Icon("shadow", 64, [](Raster& r, float s) { r.Circle({s / 2, s / 2}, s * 0.48f, kShade); }),
   };

@@ -9,6 +9,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/ImmediateGui.h"
+#include "engine/ui/UIAtlas.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UILayers.h"
@@ -174,7 +175,12 @@ TEST_F(UiPassTest, ClipRectangleCutsTheQuad) {
   engine::UIQuad quad;
   quad.texture = "UI/atlas.png";
   quad.corners = {glm::vec2{10, 10}, {10, 50}, {50, 50}, {50, 10}};
-  quad.uvs.fill(glm::vec2(140.0f / 512.0f, 596.0f / 1024.0f));  // inside the "white" sprite
+  const auto atlas = engine::UIAtlas::Load(engine::UISprite::kDefaultAtlas);
+  ASSERT_NE(atlas, nullptr);
+  const engine::UISpriteInfo* white = atlas->Find("white");
+  ASSERT_NE(white, nullptr);
+  const glm::vec2 middle(white->x + white->width / 2, white->y + white->height / 2);
+  quad.uvs.fill(middle / glm::vec2(atlas->ImageSize()));
   quad.clip = {0, 0, 30, 64};
   list.Add(quad);
   quad.corners = {glm::vec2{54, 10}, {54, 50}, {60, 50}, {60, 10}};

@@ -15,11 +15,14 @@
 
 namespace {
 
-// Every string under a "text" key, at any depth.
+// A label's own text and the two a localised label chooses from.
+const std::set<std::string> kTextKeys = {"text", "JapanText", "EnglishText"};
+
+// Every string under a text key, at any depth.
 void CollectTexts(const nlohmann::json& node, std::vector<std::string>& texts) {
   if (node.is_object()) {
     for (const auto& [key, value] : node.items()) {
-      if (key == "text" && value.is_string()) texts.push_back(value.get<std::string>());
+      if (kTextKeys.contains(key) && value.is_string()) texts.push_back(value.get<std::string>());
       CollectTexts(value, texts);
     }
   } else if (node.is_array()) {

@@ -143,6 +143,32 @@ TEST_P(ScreenLayoutTest, LabelsFitTheirPanelsAndClearTheirNeighbours) {
   }
 }
 
+// The settings' link buttons in either language: inside the panel, captions clear of each other.
+TEST_P(ScreenLayoutTest, SettingsLinksAndTheirCaptionsFitInEitherLanguage) {
+  const std::string links = "Title/SettingPanel/Frame/Links/";
+  const std::vector<std::string> captions = {"Help/Caption", "Follow/CaptionJa", "Follow/CaptionEn", "Review/Caption",
+                                             "Privacy/Caption"};
+  for (const char* language : {"ja", "en"}) {
+    engine::Device::SetLanguage(language);
+    OpenScreens();
+    TapOnRect("Title/SettingButton");
+    Advance(0.5);  // the frame has grown in
+    const engine::UIRect frame = RectOf("Title/SettingPanel/Frame");
+    EXPECT_FALSE(Overlap(RectOf("Title/SettingPanel/Frame/VibrateRow/Vibrate"), RectOf(links + "Help"))) << language;
+    std::vector<engine::UIRect> shown;
+    for (const std::string& caption : captions) {
+      if (!Shown(links + caption)) continue;
+      const std::string button = caption.substr(0, caption.find('/'));
+      EXPECT_TRUE(Inside(RectOf(links + button), frame)) << language << " " << button;
+      EXPECT_TRUE(Inside(RectOf(links + caption), frame)) << language << " " << caption;
+      for (const engine::UIRect& other : shown) EXPECT_FALSE(Overlap(RectOf(links + caption), other)) << caption;
+      shown.push_back(RectOf(links + caption));
+    }
+    EXPECT_EQ(shown.size(), 4u) << language;
+    engine::DestroyImmediate(screens);
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Phones, ScreenLayoutTest,
                          testing::Values(ScreenShape{540, 960}, ScreenShape{1080, 2340}, ScreenShape{1536, 2048}),
                          [](const testing::TestParamInfo<ScreenShape>& info) {

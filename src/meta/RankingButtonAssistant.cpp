@@ -1,0 +1,9 @@
+#include "meta/RankingButtonAssistant.h"
+
+#include "engine/scene/ComponentRegistry.h"
+
+namespace game {
+
+REGISTER_COMPONENT(RankingButtonAssistant);
+
+}  // namespace game
