@@ -23,22 +23,26 @@ struct WavBufferDeleter {
 // call, since SDL_Quit forgets hints.
 void RefuseTruncatedFiles() { SDL_SetHintWithPriority(SDL_HINT_WAVE_TRUNCATION, "strict", SDL_HINT_OVERRIDE); }
 
+std::vector<std::int16_t> CopySamples(const Uint8* data, std::size_t bytes) {
+  std::vector<std::int16_t> samples(bytes / sizeof(std::int16_t));
+  std::memcpy(samples.data(), data, samples.size() * sizeof(std::int16_t));
+  return samples;
+}
+
 // Mono stays mono and the rest is mixed to stereo, at the source's own rate (the mixer resamples).
 std::vector<std::int16_t> ToSigned16(const SDL_AudioSpec& spec, const Uint8* data, Uint32 length, int channels) {
   SDL_AudioCVT convert;
   const int built = SDL_BuildAudioCVT(&convert, spec.format, spec.channels, static_cast<int>(spec.freq), AUDIO_S16SYS,
                                       static_cast<Uint8>(channels), static_cast<int>(spec.freq));
   if (built < 0) Fail(fmt::format("cannot convert its sample format ({})", SDL_GetError()));
+  if (built == 0) return CopySamples(data, length);
   if (length > static_cast<Uint32>(INT_MAX / convert.len_mult)) Fail("too large for a sound");
   std::vector<Uint8> work(static_cast<std::size_t>(length) * static_cast<std::size_t>(convert.len_mult));
   std::memcpy(work.data(), data, length);
   convert.buf = work.data();
   convert.len = static_cast<int>(length);
-  if (built == 1 && SDL_ConvertAudio(&convert) < 0) Fail(fmt::format("cannot convert its sample format ({})", SDL_GetError()));
-  const std::size_t converted = built == 1 ? static_cast<std::size_t>(convert.len_cvt) : length;
-  std::vector<std::int16_t> samples(converted / sizeof(std::int16_t));
-  std::memcpy(samples.data(), work.data(), samples.size() * sizeof(std::int16_t));
-  return samples;
+  if (SDL_ConvertAudio(&convert) < 0) Fail(fmt::format("cannot convert its sample format ({})", SDL_GetError()));
+  return CopySamples(work.data(), static_cast<std::size_t>(convert.len_cvt));
 }
 
 }  // namespace
