@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <filesystem>
 #include <random>
 
@@ -53,6 +54,84 @@ TEST(AudioDecoderTest, WavKeepsItsSamplesRateAndChannels) {
       EXPECT_TRUE(std::equal(samples.begin(), samples.end(), clip->Samples().begin(), clip->Samples().end()));
     }
   }
+}
+
+// A RIFF/WAVE file of any format tag around raw sample bytes, for the shapes our writer never makes.
+std::vector<std::uint8_t> RawWav(std::uint16_t tag, std::uint16_t channels, std::uint32_t rate, std::uint16_t bits,
+                                 const std::vector<std::uint8_t>& data) {
+  std::vector<std::uint8_t> out;
+  const auto put = [&out](std::uint32_t value, int bytes) {
+    for (int i = 0; i < bytes; ++i) out.push_back(static_cast<std::uint8_t>(value >> (8 * i)));
+  };
+  const auto text = [&out](const char* word) { out.insert(out.end(), word, word + 4); };
+  const std::uint16_t block = static_cast<std::uint16_t>(channels * bits / 8);
+  text("RIFF");
+  put(static_cast<std::uint32_t>(36 + data.size()), 4);
+  text("WAVE");
+  text("fmt ");
+  put(16, 4);
+  put(tag, 2);
+  put(channels, 2);
+  put(rate, 4);
+  put(rate * block, 4);
+  put(block, 2);
+  put(bits, 2);
+  text("data");
+  put(static_cast<std::uint32_t>(data.size()), 4);
+  out.insert(out.end(), data.begin(), data.end());
+  return out;
+}
+
+std::vector<std::uint8_t> FloatBytes(std::initializer_list<float> values) {
+  std::vector<std::uint8_t> bytes(values.size() * sizeof(float));
+  std::memcpy(bytes.data(), std::data(values), bytes.size());
+  return bytes;
+}
+
+TEST(AudioDecoderTest, OtherWavSampleFormatsBecomeSixteenBitMonoOrStereo) {
+  struct Case {
+    const char* what;
+    std::vector<std::uint8_t> wav;
+    int channels;
+    std::vector<int> firstSamples;
+  };
+  const std::vector<std::uint8_t> quadFrame = {0x00, 0x10, 0x00, 0x10, 0x00, 0x10, 0x00, 0x10};
+  const std::vector<Case> cases = {
+      {"unsigned 8-bit", RawWav(1, 1, 8000, 8, {0x80, 0xff, 0x00, 0x80}), 1, {0, 32512, -32768, 0}},
+      {"float stereo", RawWav(3, 2, 48000, 32, FloatBytes({0.5f, -0.5f, 1.0f, 0.0f})), 2, {16383, -16383, 32767, 0}},
+      {"four channels mixed to two", RawWav(1, 4, 16000, 16, quadFrame), 2, {}},
+  };
+  for (const Case& c : cases) {
+    LogCapture log;
+    const auto clip = AudioDecoder::DecodeBytes(c.wav, "https://example.com/shape.wav");
+    ASSERT_NE(clip, nullptr) << c.what;
+    EXPECT_EQ(log.CountAt(LogLevel::Error), 0) << c.what;
+    EXPECT_EQ(clip->Channels(), c.channels) << c.what;
+    const auto samples = clip->Samples();
+    EXPECT_EQ(clip->Frames() * static_cast<std::size_t>(clip->Channels()), samples.size()) << c.what;
+    if (c.firstSamples.empty()) {
+      EXPECT_EQ(clip->Frames(), 1u) << c.what;
+      EXPECT_GT(samples[0], 0) << c.what;
+      continue;
+    }
+    ASSERT_EQ(samples.size(), c.firstSamples.size()) << c.what;
+    for (std::size_t i = 0; i < samples.size(); ++i) EXPECT_NEAR(samples[i], c.firstSamples[i], 1) << c.what << " #" << i;
+  }
+}
+
+// A download whose name gives no extension is read as what its bytes start with.
+TEST(AudioDecoderTest, ANameWithoutExtensionIsReadAsItsBytesAre) {
+  TempDir dir;
+  const auto samples = Tone(440.0, 0.25, 22050, 1);
+  const auto wav = WriteWav(dir / "a.wav", samples, 1, 22050);
+  const auto wavClip = AudioDecoder::DecodeBytes(wav, "https://cdn.example.com/sound?id=3");
+  ASSERT_NE(wavClip, nullptr);
+  EXPECT_EQ(wavClip->Name(), "sound");
+  EXPECT_TRUE(std::equal(samples.begin(), samples.end(), wavClip->Samples().begin(), wavClip->Samples().end()));
+  const auto mp3Clip = AudioDecoder::DecodeBytes(EncodeTone("mp3", "libmp3lame", 441.0, 1.0, 44100),
+                                                 "https://cdn.example.com/sound?id=4");
+  ASSERT_NE(mp3Clip, nullptr);
+  EXPECT_NEAR(Swings(*mp3Clip), 882, 10);
 }
 
 TEST(AudioDecoderTest, CompressedDownloadsDecodeToTheirTone) {
