@@ -3,8 +3,8 @@
 
 #include <cmath>
 #include <fstream>
-#include <string>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "support/RunProgram.h"
