@@ -11,7 +11,6 @@
 #include "engine/core/SteppingClock.h"
 #include "engine/core/TimeState.h"
 #include "engine/platform/WebRequest.h"
-#include "engine/scene/Lifecycle.h"
 #include "engine/scene/SceneManager.h"
 #include "engine/scene/World.h"
 
@@ -59,13 +58,6 @@ void ForEachSystem(Hook hook) {
   --snapshots.depth;
 }
 
-template <typename Hook>
-void ForEachStartedComponent(Hook hook) {
-  World::Get().ForEachLive([&](Component& component) {
-    if (Lifecycle::EnsureStarted(component)) hook(component);
-  });
-}
-
 }  // namespace
 
 void Application::Boot(std::unique_ptr<Clock> clock, bool loadStartScene) {
@@ -93,7 +85,7 @@ void Application::RunFrame() {
   ForEachSystem([](EngineSystem& system) { system.OnFrameStart(); });
   if (!IsPaused()) GameSteps();
   ForEachSystem([](EngineSystem& system) { system.OnRender(); });
-  if (!IsPaused()) World::Get().ForEachLive([](Component& component) { component.OnGUI(); });
+  if (!IsPaused()) World::Get().CallHook(FrameHook::OnGUI, [](Component& component) { component.OnGUI(); });
   ForEachSystem([](EngineSystem& system) { system.OnAfterGUI(); });
   // Transfers and their deadlines go on under an advert, as a phone's network does.
   WebRequests::Pump();
@@ -107,10 +99,10 @@ void Application::RunFrame() {
 
 void Application::GameSteps() {
   FixedSteps();
-  ForEachStartedComponent([](Component& component) { component.Update(); });
+  World::Get().StartAndCallHook(FrameHook::Update, [](Component& component) { component.Update(); });
   RoutineScheduler::ResumeFrameWaits();
   ForEachSystem([](EngineSystem& system) { system.OnAfterUpdate(); });
-  ForEachStartedComponent([](Component& component) { component.LateUpdate(); });
+  World::Get().StartAndCallHook(FrameHook::LateUpdate, [](Component& component) { component.LateUpdate(); });
 }
 
 void Application::FixedSteps() {
@@ -121,7 +113,7 @@ void Application::FixedSteps() {
     time.fixedTime += time.fixedDeltaTime;
     ++time.fixedStepCount;
     time.inFixedStep = true;
-    ForEachStartedComponent([](Component& component) { component.FixedUpdate(); });
+    World::Get().StartAndCallHook(FrameHook::FixedUpdate, [](Component& component) { component.FixedUpdate(); });
     ForEachSystem([&](EngineSystem& system) { system.OnFixedStep(time.fixedDeltaTime); });
     ForEachSystem([](EngineSystem& system) { system.OnAfterFixedStep(); });
     RoutineScheduler::ResumeFixedStepWaits();

@@ -8,7 +8,7 @@
 namespace engine {
 
 Component::~Component() {
-  if (registryIndex_ != static_cast<std::size_t>(-1)) World::Get().Unregister(*this);
+  if (wake_ != 0) World::Get().Unregister(*this);
 }
 
 Transform& Component::GetTransform() const { return object_->GetTransform(); }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,8 @@ class Component : public Lifeline, public RoutineOwner {
   void SetEnabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and awake.
   bool IsActiveAndEnabled() const { return live_; }
+  // Its place in the live list of its type (LiveComponents), which a component joins at most one of.
+  std::size_t& LiveIndex() { return liveIndex_; }
 
   template <typename T> T* GetComponent() const;
   template <typename T> std::vector<T*> GetComponents() const;
@@ -84,7 +87,8 @@ class Component : public Lifeline, public RoutineOwner {
   bool started_ = false;
   bool live_ = false;
   bool destroying_ = false;
-  std::size_t registryIndex_ = static_cast<std::size_t>(-1);
+  std::size_t liveIndex_ = static_cast<std::size_t>(-1);
+  std::uint64_t wake_ = 0;  // its place in the world's wake order; 0 while not registered
 };
 
 }  // namespace engine

@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr std::size_t kNotRegistered = static_cast<std::size_t>(-1);
+constexpr std::uint64_t kNoWake = UINT64_MAX;
 
 void RetireTree(Object& object) {
   object.MarkDestroying();
@@ -40,22 +40,68 @@ std::unique_ptr<Object> World::ReleaseRoot(Object& root) {
 }
 
 void World::Register(Component& component) {
-  component.registryIndex_ = registry_.size();
-  registry_.push_back(&component);
+  const std::uint64_t wake = ++lastWake_;
+  component.wake_ = wake;
+  registry_.Add(wake, component);
+  for (std::size_t hook = 0; hook < kFrameHookCount; ++hook) {
+    if (component.Type().Has(static_cast<FrameHook>(hook))) hooked_[hook].Add(wake, component);
+  }
+  unstarted_.Add(wake, component);
 }
 
 void World::Unregister(Component& component) {
-  if (component.registryIndex_ == kNotRegistered) return;
-  registry_[component.registryIndex_] = nullptr;
-  component.registryIndex_ = kNotRegistered;
-  ++emptySlots_;
+  if (component.wake_ == 0) return;
+  registry_.Remove(component.wake_);
+  for (std::size_t hook = 0; hook < kFrameHookCount; ++hook) {
+    if (component.Type().Has(static_cast<FrameHook>(hook))) hooked_[hook].Remove(component.wake_);
+  }
+  unstarted_.Remove(component.wake_);
+  component.wake_ = 0;
 }
 
 void World::Compact() {
-  if (emptySlots_ == 0) return;
-  std::erase(registry_, nullptr);
-  for (std::size_t i = 0; i < registry_.size(); ++i) registry_[i]->registryIndex_ = i;
-  emptySlots_ = 0;
+  registry_.CloseHoles();
+  for (ComponentList& list : hooked_) list.CloseHoles();
+  unstarted_.CloseHoles();
+}
+
+void World::CallHook(FrameHook hook, void (*call)(Component&)) {
+  const ComponentList& callers = hooked_[static_cast<std::size_t>(hook)];
+  const std::size_t count = callers.Size();
+  for (std::size_t i = 0; i < count; ++i) {
+    Component* component = callers[i].component;
+    if (component != nullptr && component->IsActiveAndEnabled()) call(*component);
+  }
+}
+
+// Walks the hook's list and the not-started list together by wake number, which visits them in
+// the order one walk over every component would.
+void World::StartAndCallHook(FrameHook hook, void (*call)(Component&)) {
+  const ComponentList& callers = hooked_[static_cast<std::size_t>(hook)];
+  const std::size_t callerCount = callers.Size();
+  const std::size_t unstartedCount = unstarted_.Size();
+  std::size_t nextCaller = 0;
+  std::size_t nextUnstarted = 0;
+  while (nextCaller < callerCount || nextUnstarted < unstartedCount) {
+    const std::uint64_t callerWake = nextCaller < callerCount ? callers[nextCaller].wake : kNoWake;
+    const std::uint64_t unstartedWake = nextUnstarted < unstartedCount ? unstarted_[nextUnstarted].wake : kNoWake;
+    if (unstartedWake <= callerWake) {
+      StartIfLive(nextUnstarted++);
+      if (unstartedWake < callerWake) continue;
+    }
+    // Read after the Start above, which may have destroyed it.
+    Component* component = callers[nextCaller++].component;
+    if (component != nullptr && component->IsActiveAndEnabled() && Lifecycle::EnsureStarted(*component)) {
+      call(*component);
+    }
+  }
+}
+
+void World::StartIfLive(std::size_t unstartedIndex) {
+  Component* component = unstarted_[unstartedIndex].component;
+  if (component == nullptr || !component->IsActiveAndEnabled()) return;
+  unstarted_.Drop(unstartedIndex);
+  Lifecycle::EnsureStarted(*component);
 }
 
 void World::QueueDestroy(Object& object) { pendingDestroys_.push_back({Ref<Object>(&object), {}}); }

@@ -1,15 +1,20 @@
 #pragma once
+#include <array>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
+#include "engine/scene/ComponentList.h"
+#include "engine/scene/FrameHook.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
 // Everything that lives in the running game: the root objects (which own their subtrees), the
-// awake components in the order they woke, and the destroys waiting for the end of the frame.
+// awake components in the order they woke (all of them, those of each frame hook, and those not
+// started yet), and the destroys waiting for the end of the frame.
 class World {
  public:
   static World& Get();
@@ -24,12 +29,17 @@ class World {
   // that wake during the pass wait for the next one.
   template <typename Visit>
   void ForEachLive(Visit visit) {
-    const std::size_t count = registry_.size();
+    const std::size_t count = registry_.Size();
     for (std::size_t i = 0; i < count; ++i) {
-      Component* component = registry_[i];
+      Component* component = registry_[i].component;
       if (component != nullptr && component->IsActiveAndEnabled()) visit(*component);
     }
   }
+  // The same pass over only the components whose type has the hook.
+  void CallHook(FrameHook hook, void (*call)(Component&));
+  // As CallHook, and every live component not started yet gets Start first, at its place in wake
+  // order, whether its type has the hook or not.
+  void StartAndCallHook(FrameHook hook, void (*call)(Component&));
   // Components of type T on objects active in the hierarchy, in scene order (roots in order,
   // each tree depth first). Objects placed by a scene load but not woken yet count too, so a
   // component asked for during another's Awake is found before its own Awake has run.
@@ -78,6 +88,7 @@ class World {
   };
   template <typename Predicate>
   void DestroyRootsWhere(Predicate predicate);
+  void StartIfLive(std::size_t unstartedIndex);
   template <typename Visit>
   static bool VisitActiveTree(Object& object, Visit& visit) {
     if (!object.ActiveSelf() || object.IsDestroying()) return true;
@@ -88,9 +99,11 @@ class World {
     return true;
   }
 
-  // Declared first so it is torn down last: destroying the roots unregisters their components.
-  std::vector<Component*> registry_;
-  std::size_t emptySlots_ = 0;
+  // Declared first so they are torn down last: destroying the roots unregisters their components.
+  std::uint64_t lastWake_ = 0;
+  ComponentList registry_;
+  std::array<ComponentList, kFrameHookCount> hooked_;
+  ComponentList unstarted_;
   std::vector<PendingDestroy> pendingDestroys_;
   std::vector<std::unique_ptr<Object>> roots_;
 };

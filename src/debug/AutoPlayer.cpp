@@ -188,17 +188,21 @@ void AutoPlayer::Steer() {
   if (!DragBy(lastStep_ / (engine::Time::DeltaTime() * player_->TurnSpeed))) lastStep_ = 0.0f;
 }
 
-float AutoPlayer::ChooseX(const CourseView::Lane& lane, glm::vec3 ball, float radius) const {
+float AutoPlayer::ChooseX(const CourseView::Lane& lane, glm::vec3 ball, float radius) {
   float half = 0.0f;
   if (!lane.isRail) {
     half = std::max(0.0f, lane.halfWidth - radius - kEdgeMargin);
     if (lane.halfWidth <= 6.0f) half = std::min(half, NarrowFloorReach(2.0f * radius) - 0.1f);
   }
+  GatherObstacles(ball, radius);
+  GatherStamps(ball, radius);
+  GatherHoles(ball);
+  GatherPickups(ball, radius);
   float bestX = lane.x;
   float bestCost = 1e9f;
   for (float x = lane.x - half; x <= lane.x + half + 1e-3f; x += kCandidateStep) {
-    const float cost = 0.02f * std::fabs(x - ball.x) + ObstacleCost(x, ball, radius) + StampCost(x, ball, radius) +
-                       HoleCost(x, ball) - PickupValue(x, ball, radius);
+    const float cost = 0.02f * std::fabs(x - ball.x) + Sum(obstaclesInSight_, x) + Sum(stampsInSight_, x) +
+                       Sum(holesInSight_, x) - Sum(pickupsInSight_, x);
     if (cost < bestCost) {
       bestCost = cost;
       bestX = x;
@@ -207,61 +211,66 @@ float AutoPlayer::ChooseX(const CourseView::Lane& lane, glm::vec3 ball, float ra
   return bestX;
 }
 
-float AutoPlayer::ObstacleCost(float x, glm::vec3 ball, float radius) const {
-  float cost = 0.0f;
+float AutoPlayer::Sum(const std::vector<InSight>& things, float x) {
+  float total = 0.0f;
+  for (const InSight& thing : things) {
+    if (std::fabs(x - thing.x) < thing.reach) total += thing.weight;
+  }
+  return total;
+}
+
+void AutoPlayer::GatherObstacles(glm::vec3 ball, float radius) {
+  obstaclesInSight_.clear();
   for (const CourseView::Thing& obstacle : view_.Obstacles()) {
     if (!obstacle.object || !obstacle.object->ActiveInHierarchy()) continue;
     const glm::vec3 at = obstacle.object->GetTransform().Position();
     const float dz = at.z - ball.z;
     if (dz < -(radius + obstacle.halfWidth) || dz > kObstacleSight) continue;
-    if (std::fabs(x - at.x) < radius + obstacle.halfWidth + kObstacleMargin) cost += Urgency(dz);
+    obstaclesInSight_.push_back({at.x, radius + obstacle.halfWidth + kObstacleMargin, Urgency(dz)});
   }
-  return cost;
 }
 
 // A stamp is in the way when it may be down while the ball rolls under it.
-float AutoPlayer::StampCost(float x, glm::vec3 ball, float radius) const {
-  float cost = 0.0f;
+void AutoPlayer::GatherStamps(glm::vec3 ball, float radius) {
+  stampsInSight_.clear();
   const double now = engine::Time::GameTime();
   const float speed = std::max(speed_, kSlowestSpeed);
   for (std::size_t i = 0; i < stamps_.Stamps().size(); ++i) {
     const StampWatch::Stamp& stamp = stamps_.Stamps()[i];
     if (!stamp.object || !stamp.object->ActiveInHierarchy()) continue;
     const glm::vec3 at = stamp.object->GetTransform().Position();
-    if (std::fabs(x - at.x) >= radius + stamp.halfWidth + kObstacleMargin) continue;
     const float dz = at.z - ball.z;
     const float reach = radius + kStampDepth / 2.0f;
     if (dz < -reach || dz > kObstacleSight) continue;
     const double enter = now + std::max(0.0f, dz - reach) / speed;
     const double leave = now + (dz + reach) / speed;
-    if (stamps_.MayHit(i, enter, leave, ball.y + radius)) cost += Urgency(dz);
+    if (stamps_.MayHit(i, enter, leave, ball.y + radius)) {
+      stampsInSight_.push_back({at.x, radius + stamp.halfWidth + kObstacleMargin, Urgency(dz)});
+    }
   }
-  return cost;
 }
 
 // Rolling beside a pit is safe; only the ball's centre over it drops the ball.
-float AutoPlayer::HoleCost(float x, glm::vec3 ball) const {
-  float cost = 0.0f;
+void AutoPlayer::GatherHoles(glm::vec3 ball) {
+  holesInSight_.clear();
   for (const CourseView::Thing& hole : view_.Holes()) {
     if (!hole.object) continue;
     const glm::vec3 at = hole.object->GetTransform().Position();
     const float dz = at.z - ball.z;
     if (dz < -kHoleLength || dz > kObstacleSight) continue;
-    if (std::fabs(x - at.x) < hole.halfWidth + kHoleMargin) cost += Urgency(dz);
+    holesInSight_.push_back({at.x, hole.halfWidth + kHoleMargin, Urgency(dz)});
   }
-  return cost;
 }
 
-float AutoPlayer::PickupValue(float x, glm::vec3 ball, float radius) const {
-  float value = 0.0f;
+void AutoPlayer::GatherPickups(glm::vec3 ball, float radius) {
+  pickupsInSight_.clear();
   for (const CourseView::Thing& pickup : view_.Pickups()) {
     if (!pickup.object || !pickup.object->ActiveInHierarchy()) continue;
     const glm::vec3 at = pickup.object->GetTransform().Position();
     const float dz = at.z - ball.z;
     if (dz < 0.0f || dz > kPickupSight) continue;
-    if (std::fabs(x - at.x) < radius + 0.5f) value += pickup.value * (1.0f - dz / (kPickupSight + 5.0f));
+    pickupsInSight_.push_back({at.x, radius + 0.5f, pickup.value * (1.0f - dz / (kPickupSight + 5.0f))});
   }
-  return value;
 }
 
 // Drags the finger sideways; near the screen's edge it lifts and presses again in the middle,

@@ -1,5 +1,6 @@
 #pragma once
 #include <optional>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -42,11 +43,19 @@ class AutoPlayer : public engine::EngineSystem {
   // Presses the middle of a button's widget; false when it is not on the screen.
   bool PressButton(const engine::Object* button);
   void Steer();
-  float ChooseX(const CourseView::Lane& lane, glm::vec3 ball, float radius) const;
-  float ObstacleCost(float x, glm::vec3 ball, float radius) const;
-  float StampCost(float x, glm::vec3 ball, float radius) const;
-  float HoleCost(float x, glm::vec3 ball) const;
-  float PickupValue(float x, glm::vec3 ball, float radius) const;
+  // A course thing in sight this frame: it weighs on every candidate x within reach of its own.
+  struct InSight {
+    float x;
+    float reach;
+    float weight;
+  };
+  // The things in sight are listed once a frame, so each candidate only compares positions.
+  float ChooseX(const CourseView::Lane& lane, glm::vec3 ball, float radius);
+  static float Sum(const std::vector<InSight>& things, float x);
+  void GatherObstacles(glm::vec3 ball, float radius);
+  void GatherStamps(glm::vec3 ball, float radius);
+  void GatherHoles(glm::vec3 ball);
+  void GatherPickups(glm::vec3 ball, float radius);
   // False when the finger was pressed or lifted instead, which moves nothing this frame.
   bool DragBy(float pixels);
   void LiftFinger();
@@ -73,6 +82,11 @@ class AutoPlayer : public engine::EngineSystem {
   float speed_ = 0.0f;     // how fast the ball is seen to run forward
   double itemSeconds_ = 0.0;  // time the ball has run with a magnet or in rampage mode
   AutoPlayResult result_;
+  // Kept from frame to frame, so steering allocates nothing once warm.
+  std::vector<InSight> obstaclesInSight_;
+  std::vector<InSight> stampsInSight_;
+  std::vector<InSight> holesInSight_;
+  std::vector<InSight> pickupsInSight_;
 };
 
 }  // namespace game

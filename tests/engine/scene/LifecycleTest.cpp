@@ -96,5 +96,50 @@ TEST_F(LifecycleTest, DestroyingAComponentLeavesTheObject) {
   EXPECT_EQ(journal.back(), "OnDestroy");
 }
 
+// Journal lines carry the component's name, so the order across components shows.
+class Named : public Component {
+ public:
+  std::string name;
+  void Start() override { journal.push_back(name + ".Start"); }
+};
+class Ticking : public Named {
+ public:
+  void Update() override { journal.push_back(name + ".Update"); }
+};
+class TickingByInheritance : public Ticking {};
+// Wakes another ticking component from its Start, in the middle of a pass.
+class Spawner : public Named {
+ public:
+  void Start() override {
+    Named::Start();
+    Object::Create("Late")->AddComponent<Ticking>()->name = "late";
+  }
+};
+
+template <typename T>
+T* Make(const std::string& name) {
+  T* component = Object::Create(name)->AddComponent<T>();
+  component->name = name;
+  return component;
+}
+
+TEST_F(LifecycleTest, StartRunsInWakeOrderBetweenOtherComponentsUpdates) {
+  using Steps = std::vector<std::string>;
+  Make<Ticking>("a");
+  Make<Named>("b");
+  Make<TickingByInheritance>("c");
+  Make<Spawner>("d");
+  Make<Ticking>("off")->SetEnabled(false);
+  AdvanceFrames(1);
+  EXPECT_EQ(Take(), (Steps{"a.Start", "a.Update", "b.Start", "c.Start", "c.Update", "d.Start", "late.Start"}))
+      << "one woken during a pass waits for the next pass, which starts it";
+  AdvanceFrames(1);
+  EXPECT_EQ(Take(), (Steps{"a.Update", "c.Update", "late.Update"}));
+  FindObject("off")->GetComponent<Ticking>()->SetEnabled(true);
+  AdvanceFrames(1);
+  EXPECT_EQ(Take(), (Steps{"off.Start", "a.Update", "c.Update", "off.Update", "late.Update"}))
+      << "one enabled late starts in the frame's first pass (its fixed step) and updates in its place";
+}
+
 }  // namespace
 }  // namespace engine
