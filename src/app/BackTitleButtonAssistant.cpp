@@ -1,7 +1,6 @@
 #include "app/BackTitleButtonAssistant.h"
 
 #include "app/SceneNavigator.h"
-#include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace game {
@@ -10,8 +9,7 @@ REGISTER_COMPONENT(BackTitleButtonAssistant);
 
 void BackTitleButtonAssistant::OnClick() {
   DebugButton::OnClick();
-  engine::Time::SetTimeScale(1.0f);
-  if (SceneNavigator* navigator = SceneNavigator::Instance()) navigator->LoadScene("Game");
+  SceneNavigator::ReturnToTitle();
 }
 
 }  // namespace game

@@ -1,5 +1,6 @@
 #include "app/SceneNavigator.h"
 
+#include "engine/core/Time.h"
 #include "engine/scene/ComponentRegistry.h"
 
 namespace game {
@@ -17,6 +18,11 @@ void SceneNavigator::OnDestroy() {
 }
 
 void SceneNavigator::LoadScene(const std::string& sceneName) { engine::SceneManager::LoadScene(sceneName); }
+
+void SceneNavigator::ReturnToTitle() {
+  engine::Time::SetTimeScale(1.0f);
+  if (SceneNavigator* navigator = Instance()) navigator->LoadScene("Game");
+}
 
 int SceneNavigator::CurrentSceneNo() const { return engine::SceneManager::GetActiveScene().buildIndex; }
 

@@ -20,6 +20,8 @@ class SceneNavigator : public SingletonComponentV2<SceneNavigator> {
   // call still runs in the old scene.
   void LoadScene(const std::string& sceneName);
   int CurrentSceneNo() const;
+  // Back to the title at normal speed, whatever slowed the run down; nothing without a navigator.
+  static void ReturnToTitle();
 
  private:
   void OnSceneLoaded(int buildIndex);

@@ -4,6 +4,8 @@
 #include <string_view>
 #include <thread>
 
+#include "support/LoopbackSocket.h"
+
 namespace testing_support {
 
 // A loopback port that accepts every connection and closes it at once, before any answer: the
@@ -15,13 +17,12 @@ class ClosingPort {
   ClosingPort(const ClosingPort&) = delete;
   ClosingPort& operator=(const ClosingPort&) = delete;
 
-  std::string Url(std::string_view path) const;
+  std::string Url(std::string_view path) const { return socket_.Url(path); }
 
  private:
   void AcceptAndClose();
 
-  int socket_ = -1;
-  int port_ = 0;
+  LoopbackSocket socket_;
   std::atomic<bool> stopping_{false};
   std::thread acceptor_;
 };
