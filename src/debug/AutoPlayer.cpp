@@ -6,10 +6,10 @@
 #include <string>
 
 #include "ads/TBRewardAd.h"
-#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObjects.h"
 #include "engine/ui/UISystem.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "OstFixture.h"
-#include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/Application.h"
 #include "sdk/channels/ost/standin/NoxControl.h"
 #include "sdk/channels/ost/standin/SimulatedAdOverlay.h"
 #include "sdk/config/AppConfigAsset.h"
