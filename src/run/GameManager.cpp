@@ -15,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineWaits.h"
-#include "engine/platform/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Instantiate.h"
@@ -115,7 +114,7 @@ void GameManager::FindNextSkinTarget() {
   if (ClampedInt::Subtract(stage, 2) % 5 != 1 && stage != 2) return;
   std::vector<int> candidates;
   for (int skin = 9; skin <= 17; ++skin) {
-    if (engine::Prefs::GetInt(Define::SkinUnlockedKey(skin), 0) != 1) candidates.push_back(skin);
+    if (!UserData::IsSkinUnlocked(skin)) candidates.push_back(skin);
   }
   if (candidates.empty()) return;
   int pick = 0;
