@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "engine/core/SteppingClock.h"
-#include "engine/platform/AppIdentity.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/GlyphAtlas.h"
@@ -91,8 +90,7 @@ int main(int argc, char** argv) {
   const bool fromPrefab = arguments.size() >= 2 && arguments[0] == "--prefab";
   const std::size_t outputAt = fromPrefab ? 2 : 0;
   const std::string output = arguments.size() > outputAt ? arguments[outputAt] : "renderdemo.png";
-  AppIdentity::Use({"renderdemo", "renderdemo", "renderdemo.lock"});
-  auto opened = Window::Open({540, 960, true});
+  auto opened = Window::Open({540, 960, true, "renderdemo"});
   if (!opened.window) {
     std::fprintf(stderr, "%s\n", opened.error.c_str());
     return Window::kFailureExitStatus;

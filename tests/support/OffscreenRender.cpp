@@ -17,7 +17,7 @@ struct Shared {
 Shared& Get() {
   static Shared& shared = *new Shared([] {
     Shared made;
-    auto opened = engine::Window::Open({OffscreenRender::kSize, OffscreenRender::kSize, true});
+    auto opened = engine::Window::Open({OffscreenRender::kSize, OffscreenRender::kSize, true, "tests"});
     if (!opened.window) {
       made.reason = "no offscreen GL ES 3.0 context on this machine: " + opened.error;
       return made;

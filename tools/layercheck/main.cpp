@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <regex>
+#include <optional>
 #include <string>
 
 #include "LayerOrder.h"
@@ -14,6 +14,19 @@ namespace fs = std::filesystem;
 namespace {
 
 bool IsSource(const fs::path& path) { return path.extension() == ".h" || path.extension() == ".cpp"; }
+
+// The header an `#include "..."` line names; nothing for any other line (system headers included).
+std::optional<std::string> QuotedInclude(const std::string& line) {
+  std::size_t at = line.find_first_not_of(" \t");
+  if (at == std::string::npos || line[at] != '#') return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 1);
+  if (at == std::string::npos || line.compare(at, 7, "include") != 0) return std::nullopt;
+  at = line.find_first_not_of(" \t", at + 7);
+  if (at == std::string::npos || line[at] != '"') return std::nullopt;
+  const std::size_t end = line.find('"', at + 1);
+  if (end == std::string::npos) return std::nullopt;
+  return line.substr(at + 1, end - at - 1);
+}
 
 void Report(const std::string& file, int line, const std::string& include, const std::string& rule) {
   std::printf("%s:%d: #include \"%s\": %s\n", file.c_str(), line, include.c_str(), rule.c_str());
@@ -27,14 +40,13 @@ int CheckFile(const fs::path& root, const fs::path& path) {
     Report(file, 1, "", "its folder has no place in the layer order");
     return 1;
   }
-  static const std::regex includeLine(R"re(^\s*#\s*include\s*"([^"]+)")re");
   std::ifstream in(path);
   std::string text;
   int offences = 0;
   for (int number = 1; std::getline(in, text); ++number) {
-    std::smatch match;
-    if (!std::regex_search(text, match, includeLine)) continue;
-    const std::string include = match[1];
+    const std::optional<std::string> quoted = QuotedInclude(text);
+    if (!quoted) continue;
+    const std::string& include = *quoted;
     const std::optional<layercheck::Place> to = layercheck::LayerOrder::OfInclude(*from, include);
     const std::string rule = to ? layercheck::LayerOrder::Verdict(*from, *to) : "it names an engine folder with no place in the layer order";
     if (rule.empty()) continue;
