@@ -109,9 +109,9 @@ TEST_F(MovingPiecesTest, RisingWallsBlockTheCourseButForTheGapOneLeaves) {
     }
     ASSERT_NE(gap, -1) << "no wall dropped away";
     const int lane = inGap ? gap : (gap + 1) % 3;
-    glm::vec3 at = player_->rig->Position();
+    glm::vec3 at = player_->parts.rig->Position();
     at.x = walls->ListTween[lane]->GetTransform().Position().x;
-    player_->rig->SetPosition(at);
+    player_->parts.rig->SetPosition(at);
     ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 60.0f; }, 3.0));
     EXPECT_EQ(Played("Damage"), inGap ? 0 : 1);
     EXPECT_FALSE(walls->ListTween[lane]->GetObject().ActiveSelf());
@@ -269,7 +269,7 @@ TEST_F(MovingPiecesTest, FastZoneSpeedsTheBallUpWhileItIsOnIt) {
   ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 10.0f; }, 3.0));
   const float rolling = speedOver(0.3);
   ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 50.0f; }, 3.0));
-  EXPECT_EQ(player_->rig->Velocity(), drive);
+  EXPECT_EQ(player_->parts.rig->Velocity(), drive);
   const float driven = speedOver(0.3);
   EXPECT_NEAR(driven - rolling, drive.z, 2.0f);
   ASSERT_TRUE(AdvanceUntil([&] { return player_->GetTransform().Position().z > 100.0f; }, 3.0));

@@ -78,7 +78,7 @@ TEST_F(PlayerMotionTest, StartHoldKeepsTheBallUpThenLetsItRoll) {
   Advance(0.5);
   EXPECT_LT(player_->GetTransform().Position().y, 2.2f);
   EXPECT_FALSE(player_->IsStartingAnimation);
-  EXPECT_TRUE(player_->tweenRotation->IsPlaying());
+  EXPECT_TRUE(player_->parts.tweenRotation->IsPlaying());
 }
 
 TEST_F(PlayerMotionTest, SteeringStopsAtTheFloorsEdgeLessTheBallsSize) {
@@ -102,14 +102,14 @@ TEST_F(PlayerMotionTest, LandingBesideANarrowFloorDropsTheBallOff) {
     Place("Floor", {0.0f, 0.0f, -10.0f});
     MakePlayer();
     manager_->GameStart();
-    player_->rig->SetPosition({x, 2.8f, 0.0f});
+    player_->parts.rig->SetPosition({x, 2.8f, 0.0f});
     // Values a landing resets, so the test sees the moment it lands on the fence.
     player_->LimitPerFloor = 12.0f;
     player_->FloorX = 99.0f;
     ASSERT_TRUE(AdvanceUntil([&] { return player_->LimitPerFloor != 12.0f; }, 3.0));
     EXPECT_EQ(player_->LimitPerFloor, 4.5f);
     EXPECT_EQ(manager_->state, fallsOff ? GameManager::State::Ending : GameManager::State::Playing);
-    EXPECT_EQ(player_->SphereParrent->GetTransform().Find("Bear_FBX_ragdoll(Clone)") != nullptr, fallsOff);
+    EXPECT_EQ(player_->parts.sphereHolder->GetTransform().Find("Bear_FBX_ragdoll(Clone)") != nullptr, fallsOff);
     EXPECT_EQ(player_->FloorX, fallsOff ? 99.0f : 0.0f);
   }
 }
@@ -123,7 +123,7 @@ TEST_F(PlayerMotionTest, EachMagnetRunsItsOwnTimerAndTheFirstEndsIt) {
   player_->SetMagnet();
   Advance(2.4);
   EXPECT_TRUE(player_->HaveManget());
-  EXPECT_FALSE(player_->magnetEffect->ActiveSelf());
+  EXPECT_FALSE(player_->parts.magnetEffect->ActiveSelf());
   Advance(0.2);
   EXPECT_FALSE(player_->HaveManget());
 }
@@ -175,9 +175,9 @@ TEST_F(PlayerMotionTest, RailsAndFoodChangeSpeedByThePattern) {
     StartRun();
     ASSERT_TRUE(AdvanceUntil([&] { return manager_->_score() == 1; }, 3.0));
     EXPECT_EQ(player_->ForwardSpeed, c.afterFood);
-    ASSERT_TRUE(AdvanceUntil([&] { return player_->SpeedUpEffectBase->ActiveSelf(); }, 3.0));
+    ASSERT_TRUE(AdvanceUntil([&] { return player_->parts.speedUpEffect->ActiveSelf(); }, 3.0));
     EXPECT_EQ(player_->ForwardSpeed, c.onRail);
-    ASSERT_TRUE(AdvanceUntil([&] { return !player_->SpeedUpEffectBase->ActiveSelf(); }, 3.0));
+    ASSERT_TRUE(AdvanceUntil([&] { return !player_->parts.speedUpEffect->ActiveSelf(); }, 3.0));
     EXPECT_EQ(player_->ForwardSpeed, c.backOnFloor);
     EXPECT_EQ(manager_->state, GameManager::State::Playing);
   }

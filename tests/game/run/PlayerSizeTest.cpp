@@ -27,7 +27,7 @@ class PlayerSizeTest : public RunFixture {
   }
   float Size() const { return player_->GetTransform().LocalScale().x; }
   bool Triggered(const std::string& trigger) const {
-    const auto& triggers = player_->playerAnim->Triggers();
+    const auto& triggers = player_->parts.animator->Triggers();
     return std::find(triggers.begin(), triggers.end(), trigger) != triggers.end();
   }
 
@@ -74,9 +74,9 @@ TEST_F(PlayerSizeTest, HitsShrinkTheBallAndKillItBelowTheMinimum) {
 
 TEST_F(PlayerSizeTest, ShrinkDeathSwapsTheCollidersAndBleeds) {
   RollInto("Block", 3.2f);
-  EXPECT_FALSE(player_->spherecol->Enabled());
-  EXPECT_TRUE(player_->capsulecol->Enabled());
-  EXPECT_TRUE(player_->playerAnim->ApplyRootMotion());
+  EXPECT_FALSE(player_->parts.sphereCollider->Enabled());
+  EXPECT_TRUE(player_->parts.capsuleCollider->Enabled());
+  EXPECT_TRUE(player_->parts.animator->ApplyRootMotion());
   EXPECT_NE(engine::FindObject("BloodEffect(Clone)"), nullptr);
   EXPECT_FALSE(manager_->IsClear());
 }
