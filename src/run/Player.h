@@ -100,6 +100,9 @@ class Player : public engine::Component, public engine::CollisionListener {
   bool NeedStopHaptic = false;
   glm::vec3 targetScale{0.0f};
 
+  // Whether touching a piece with this tag shrinks the ball.
+  static bool IsObstacleTag(std::string_view tag);
+
   bool IsJump() const { return isJump_; }
   bool DieByBlock() const { return dieByBlock_; }
   bool IsOniMode() const { return isOniMode_; }
@@ -128,14 +131,24 @@ class Player : public engine::Component, public engine::CollisionListener {
   void ResetContrainst();
 
  private:
-  // A course piece's effect on the ball, found by the tag of the piece it touched.
+  // A piece that shrinks the ball when it touches it.
+  struct Obstacle {
+    std::string_view tag;
+    float PlayerTuning::*shrink;                    // one of the tuning's hits
+    void (GameManager::*effect)(glm::vec3 position);  // the run controller's burst
+    bool withSound;
+  };
+  static const std::vector<Obstacle>& Obstacles();
+  static const Obstacle* FindObstacle(std::string_view tag);
+  // How the ball meets a piece: a collision begins or ends, or it enters a trigger.
+  enum class Contact { Touch, Leave, Enter };
+  // A course piece's effect on the ball, found by the contact and the tag of the piece.
   struct TagReaction {
+    Contact contact;
     std::string_view tag;
     void (*react)(Player& player, engine::Object& piece);
   };
-  static const std::vector<TagReaction>& CollisionEnterReactions();
-  static const std::vector<TagReaction>& CollisionExitReactions();
-  static const std::vector<TagReaction>& TriggerEnterReactions();
+  static const std::vector<TagReaction>& Reactions();
   // The grace after leaving a floor before the ball counts as falling, in seconds.
   static constexpr double kFloorLeaveGrace = 0.25;
   // The steering room over the floor after a jump platform, until the next floor sets its own.
@@ -153,7 +166,7 @@ class Player : public engine::Component, public engine::CollisionListener {
   void FollowFog(float dt);
   void UpdateJump(float dt);
   void PullFoods();
-  void React(const std::vector<TagReaction>& reactions, engine::Object& piece);
+  void React(Contact contact, engine::Object& piece);
   void TakeOff();
   void TouchGoal();
   void LeaveRail();
@@ -170,12 +183,7 @@ class Player : public engine::Component, public engine::CollisionListener {
   void LandOnPlate(engine::Object& plate);
   void ApplyRailSpeed();
   void ApplyFloorSpeed();
-  // The run controller's burst for a hit.
-  using HitEffect = void (GameManager::*)(glm::vec3 position);
-  void HitObstacle(engine::Object& obstacle, float shrink, HitEffect effect, bool withSound);
-  // An obstacle's reaction: what it takes off (one of the tuning's hits), its burst, its sound.
-  template <float PlayerTuning::*shrink, HitEffect effect, bool withSound>
-  static void HitBy(Player& player, engine::Object& obstacle);
+  void HitObstacle(engine::Object& piece, const Obstacle& obstacle);
   void DieByShrinking();
   void FallOff();
   void Squash();

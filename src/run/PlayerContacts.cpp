@@ -47,66 +47,70 @@ constexpr float kHolePull = 0.5f;  // the downward speed a hole adds each fixed 
 
 }  // namespace
 
-template <float PlayerTuning::*shrink, Player::HitEffect effect, bool withSound>
-void Player::HitBy(Player& player, engine::Object& obstacle) {
-  player.HitObstacle(obstacle, player.tuning.*shrink, effect, withSound);
+// What shrinks the ball, how much (one of the tuning's hits), the burst it leaves and whether it
+// sounds. A new obstacle is one line here.
+const std::vector<Player::Obstacle>& Player::Obstacles() {
+  static const std::vector<Obstacle> obstacles = {
+      {"Block", &PlayerTuning::hitBlockDown, &GameManager::ShowHitBlockEffect, true},
+      {"Toge", &PlayerTuning::hitTogeDown, &GameManager::ShowHitBlockEffect, true},
+      {"TogeRed", &PlayerTuning::hitTogeDown, &GameManager::ShowHitBlockRedEffect, true},
+      {"TogeSilver", &PlayerTuning::hitTogeDown, &GameManager::ShowHitBlockSilverEffect, true},
+      {"TogeBaby", &PlayerTuning::hitTogeBabyDown, &GameManager::ShowHitBlockEffect, false},
+  };
+  return obstacles;
 }
 
-// Each course piece's effect on the ball, by the tag of the piece it touched. A new piece that
-// acts through its tag is one line in one of these tables.
-const std::vector<Player::TagReaction>& Player::CollisionEnterReactions() {
+const Player::Obstacle* Player::FindObstacle(std::string_view tag) {
+  for (const Obstacle& obstacle : Obstacles()) {
+    if (obstacle.tag == tag) return &obstacle;
+  }
+  return nullptr;
+}
+
+bool Player::IsObstacleTag(std::string_view tag) { return FindObstacle(tag) != nullptr; }
+
+// Every other course piece's effect on the ball, by how it meets the piece and the piece's tag.
+// A new piece that acts through its tag is one line here.
+const std::vector<Player::TagReaction>& Player::Reactions() {
+  using enum Contact;
   static const std::vector<TagReaction> reactions = {
-      {"JumpPlatform", [](Player& player, engine::Object&) { player.TakeOff(); }},
-      {"Rails", [](Player& player, engine::Object& rail) { player.LandOnRail(rail); }},
-      {"Floor", [](Player& player, engine::Object& floor) { player.LandOnFloor(floor); }},
-      {"Fence", [](Player& player, engine::Object& fence) { player.LandOnFloor(fence); }},
-      {"Block", &HitBy<&PlayerTuning::hitBlockDown, &GameManager::ShowHitBlockEffect, true>},
-      {"Toge", &HitBy<&PlayerTuning::hitTogeDown, &GameManager::ShowHitBlockEffect, true>},
-      {"TogeRed", &HitBy<&PlayerTuning::hitTogeDown, &GameManager::ShowHitBlockRedEffect, true>},
-      {"TogeSilver", &HitBy<&PlayerTuning::hitTogeDown, &GameManager::ShowHitBlockSilverEffect, true>},
-      {"TogeBaby", &HitBy<&PlayerTuning::hitTogeBabyDown, &GameManager::ShowHitBlockEffect, false>},
-      {"Metter", [](Player& player, engine::Object& plate) { player.LandOnPlate(plate); }},
-      {"Goal", [](Player& player, engine::Object&) { player.TouchGoal(); }},
+      {Touch, "JumpPlatform", [](Player& player, engine::Object&) { player.TakeOff(); }},
+      {Touch, "Rails", [](Player& player, engine::Object& rail) { player.LandOnRail(rail); }},
+      {Touch, "Floor", [](Player& player, engine::Object& floor) { player.LandOnFloor(floor); }},
+      {Touch, "Fence", [](Player& player, engine::Object& fence) { player.LandOnFloor(fence); }},
+      {Touch, "Metter", [](Player& player, engine::Object& plate) { player.LandOnPlate(plate); }},
+      {Touch, "Goal", [](Player& player, engine::Object&) { player.TouchGoal(); }},
+      {Leave, "Rails", [](Player& player, engine::Object&) { player.LeaveRail(); }},
+      {Leave, "Floor", [](Player& player, engine::Object&) { player.LeaveFloor(); }},
+      {Leave, "JumpPlatform", [](Player& player, engine::Object&) { player.LeaveJumpPlatform(); }},
+      {Enter, "Metter", [](Player& player, engine::Object&) { player.ReachPlates(); }},
+      {Enter, "Tunnel", [](Player& player, engine::Object&) { player.EnterTunnel(); }},
+      {Enter, "Food", [](Player& player, engine::Object& food) { player.Eat(food); }},
+      {Enter, "FloorGameOver", [](Player& player, engine::Object&) { player.FallOff(); }},
+      {Enter, "Goal", [](Player& player, engine::Object&) { player.EnterGoal(); }},
+      {Enter, "BACK_TO_ROLL", [](Player& player, engine::Object&) { player.SetTrigger("new_preroll"); }},
   };
   return reactions;
 }
 
-const std::vector<Player::TagReaction>& Player::CollisionExitReactions() {
-  static const std::vector<TagReaction> reactions = {
-      {"Rails", [](Player& player, engine::Object&) { player.LeaveRail(); }},
-      {"Floor", [](Player& player, engine::Object&) { player.LeaveFloor(); }},
-      {"JumpPlatform", [](Player& player, engine::Object&) { player.LeaveJumpPlatform(); }},
-  };
-  return reactions;
-}
-
-const std::vector<Player::TagReaction>& Player::TriggerEnterReactions() {
-  static const std::vector<TagReaction> reactions = {
-      {"Metter", [](Player& player, engine::Object&) { player.ReachPlates(); }},
-      {"Tunnel", [](Player& player, engine::Object&) { player.EnterTunnel(); }},
-      {"Food", [](Player& player, engine::Object& food) { player.Eat(food); }},
-      {"FloorGameOver", [](Player& player, engine::Object&) { player.FallOff(); }},
-      {"Goal", [](Player& player, engine::Object&) { player.EnterGoal(); }},
-      {"BACK_TO_ROLL", [](Player& player, engine::Object&) { player.SetTrigger("new_preroll"); }},
-  };
-  return reactions;
-}
-
-void Player::React(const std::vector<TagReaction>& reactions, engine::Object& piece) {
+void Player::React(Contact contact, engine::Object& piece) {
   const std::string& tag = piece.Tag();
-  for (const TagReaction& reaction : reactions) {
-    if (reaction.tag == tag) return reaction.react(*this, piece);
+  for (const TagReaction& reaction : Reactions()) {
+    if (reaction.contact == contact && reaction.tag == tag) return reaction.react(*this, piece);
   }
 }
 
 void Player::OnCollisionEnter(const engine::Collision& collision) {
-  if (IsRunPlaying()) React(CollisionEnterReactions(), collision.GetObject());
+  if (!IsRunPlaying()) return;
+  engine::Object& piece = collision.GetObject();
+  if (const Obstacle* obstacle = FindObstacle(piece.Tag())) return HitObstacle(piece, *obstacle);
+  React(Contact::Touch, piece);
 }
 
-void Player::OnCollisionExit(const engine::Collision& collision) { React(CollisionExitReactions(), collision.GetObject()); }
+void Player::OnCollisionExit(const engine::Collision& collision) { React(Contact::Leave, collision.GetObject()); }
 
 void Player::OnTriggerEnter(engine::Collider& other) {
-  if (IsRunPlaying()) React(TriggerEnterReactions(), other.GetObject());
+  if (IsRunPlaying()) React(Contact::Enter, other.GetObject());
 }
 
 void Player::TakeOff() {
@@ -275,13 +279,13 @@ void Player::ApplyFloorSpeed() {
   }
 }
 
-void Player::HitObstacle(engine::Object& obstacle, float shrink, HitEffect effect, bool withSound) {
+void Player::HitObstacle(engine::Object& piece, const Obstacle& obstacle) {
   if (!isOniMode_) {
-    Scale(-shrink);
-    if (withSound) GameAudio::PlaySE("Damage");
+    Scale(-(tuning.*obstacle.shrink));
+    if (obstacle.withSound) GameAudio::PlaySE("Damage");
   }
-  obstacle.SetActive(false);
-  (Manager()->*effect)(obstacle.GetTransform().Position());
+  piece.SetActive(false);
+  (Manager()->*obstacle.effect)(piece.GetTransform().Position());
   CustomVibration::Do(EVibrationType::Failed, false);
 }
 
