@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 #include "RunFixture.h"
 #include "engine/physics/Rigidbody.h"
@@ -83,14 +84,8 @@ TEST_F(PlayerMotionTest, StartHoldKeepsTheBallUpThenLetsItRoll) {
   EXPECT_TRUE(player_->parts.tweenRotation->IsPlaying());
 }
 
-struct EdgeCase {
-  const char* piece;
-  float edge;
-};
-
-void PrintTo(const EdgeCase& c, std::ostream* out) { *out << c.piece; }
-
-class SteeringEdgeTest : public PlayerMotionTest, public testing::WithParamInterface<EdgeCase> {};
+// A floor and where steering stops on it.
+class SteeringEdgeTest : public PlayerMotionTest, public testing::WithParamInterface<std::pair<const char*, float>> {};
 
 TEST_P(SteeringEdgeTest, SteeringStopsAtTheFloorsEdgeLessTheBallsSize) {
   const auto [piece, edge] = GetParam();
@@ -101,16 +96,10 @@ TEST_P(SteeringEdgeTest, SteeringStopsAtTheFloorsEdgeLessTheBallsSize) {
   EXPECT_NEAR(X(), edge, 1e-3f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Floors, SteeringEdgeTest, testing::Values(EdgeCase{"WideFloor", 9.5f}, EdgeCase{"Floor", 4.0f}));
+INSTANTIATE_TEST_SUITE_P(Floors, SteeringEdgeTest, testing::Values(std::pair{"WideFloor", 9.5f}, std::pair{"Floor", 4.0f}));
 
-struct NarrowLandingCase {
-  float x;
-  bool fallsOff;
-};
-
-void PrintTo(const NarrowLandingCase& c, std::ostream* out) { *out << "x " << c.x; }
-
-class NarrowLandingTest : public PlayerMotionTest, public testing::WithParamInterface<NarrowLandingCase> {};
+// Where the ball comes down beside a narrow floor, and whether it falls off.
+class NarrowLandingTest : public PlayerMotionTest, public testing::WithParamInterface<std::pair<float, bool>> {};
 
 TEST_P(NarrowLandingTest, LandingBesideANarrowFloorDropsTheBallOff) {
   const auto [x, fallsOff] = GetParam();
@@ -128,8 +117,7 @@ TEST_P(NarrowLandingTest, LandingBesideANarrowFloorDropsTheBallOff) {
   EXPECT_EQ(player_->FloorX, fallsOff ? 99.0f : 0.0f);
 }
 
-INSTANTIATE_TEST_SUITE_P(Offsets, NarrowLandingTest,
-                         testing::Values(NarrowLandingCase{5.76f, true}, NarrowLandingCase{5.74f, false}));
+INSTANTIATE_TEST_SUITE_P(Offsets, NarrowLandingTest, testing::Values(std::pair{5.76f, true}, std::pair{5.74f, false}));
 
 TEST_F(PlayerMotionTest, EachMagnetRunsItsOwnTimerAndTheFirstEndsIt) {
   UserData::SetItemTime(5.0f);

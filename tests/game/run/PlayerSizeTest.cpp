@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <ostream>
+#include <utility>
 
 #include "RunFixture.h"
 #include "engine/physics/Collider.h"
@@ -107,14 +108,8 @@ TEST_F(PlayerSizeTest, FoodGrowsTheBallUpToTheMaximum) {
   EXPECT_EQ(manager_->GetFoodEffectList[0]->GetTransform().Position().z, 60.0f);
 }
 
-struct TunnelCase {
-  float size;
-  float after;
-};
-
-void PrintTo(const TunnelCase& tunnel, std::ostream* out) { *out << "size " << tunnel.size; }
-
-class TunnelTest : public PlayerSizeTest, public testing::WithParamInterface<TunnelCase> {};
+// A ball's size rolling into the tunnel, and its size after.
+class TunnelTest : public PlayerSizeTest, public testing::WithParamInterface<std::pair<float, float>> {};
 
 TEST_P(TunnelTest, SqueezesOnlyALargerBall) {
   const auto [size, after] = GetParam();
@@ -127,7 +122,7 @@ TEST_P(TunnelTest, SqueezesOnlyALargerBall) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, TunnelTest, testing::Values(TunnelCase{6.0f, Player::kTunnelScale}, TunnelCase{4.5f, 4.5f}));
+INSTANTIATE_TEST_SUITE_P(Sizes, TunnelTest, testing::Values(std::pair{6.0f, Player::kTunnelScale}, std::pair{4.5f, 4.5f}));
 
 TEST_F(PlayerSizeTest, ShrinksTowardsTheMinimumAtTheUpgradedRate) {
   manager_->IsDeveModeTestCourse = false;
