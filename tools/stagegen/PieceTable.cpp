@@ -2,24 +2,27 @@
 
 namespace stagegen {
 
-// The distances match the prefabs: the stamps' heads are 3 deep, the rising walls stand 24 past
-// their trigger, the growing wall and the gate's door 20 past their own and 6 wide, a wall is
-// 1 deep and a fast zone as long as it is made.
 const std::vector<PieceKind>& PieceTable::All() {
   using enum PieceRole;
   static const std::vector<PieceKind> pieces = {
+      // What shrinks the ball.
       {ItemKind::Block, {"block", "blocks"}, "", "Block", Obstacle},
       {ItemKind::Toge, {"toge"}, "", "Toge", Obstacle},
       {ItemKind::TogeRed, {"toge"}, "red", "TogeRed", Obstacle},
       {ItemKind::TogeSilver, {"toge"}, "silver", "TogeSilver", Obstacle},
       {ItemKind::TogeBaby, {"toge"}, "baby", "TogeBaby", Obstacle},
+      // What it picks up.
       {ItemKind::Food, {"food"}, "", "Food", Pickup},
       {ItemKind::Gem, {"gem", "gems"}, "", "Gem", Pickup},
       {ItemKind::Key, {"key"}, "", "ItemKey", Pickup},
       {ItemKind::Magnet, {"magnet"}, "", "ItemMagnet", Pickup},
       {ItemKind::OniMode, {"oni"}, "", "ItemOniMode", Pickup},
+      // What stands alone.
       {ItemKind::Tunnel, {"tunnel"}, "", "Tunnel", Alone},
       {ItemKind::Hint, {"hint"}, "", "Hint", Drawing},
+      // The course pieces. Their reach matches the prefabs: the stamps' heads are 3 deep, the rising
+      // walls stand 24 past their trigger, the growing wall and the gate's door 20 past their own
+      // and 6 wide, a wall is 1 deep and a fast zone as long as it is made.
       {ItemKind::Stamps, {"stamps"}, "", "StampBlock", Course, {1.5f, 0.0f, true}},
       {ItemKind::WallUp, {"wallup"}, "", "WallUp", Course, {24.5f, 0.0f, true}},
       {ItemKind::WallScale, {"wallscale"}, "", "WallScale", Course, {20.5f, 3.0f, false}},
