@@ -229,7 +229,10 @@ TEST_P(FailedAdvertTest, NoFillAndAFailedShowCallFailAtOnce) {
   EXPECT_EQ(result_.success, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Outcomes, FailedAdvertTest, testing::Values(SimulatedAdOutcome::NoFill, SimulatedAdOutcome::Fail));
+INSTANTIATE_TEST_SUITE_P(Outcomes, FailedAdvertTest, testing::Values(SimulatedAdOutcome::NoFill, SimulatedAdOutcome::Fail),
+                         [](const testing::TestParamInfo<SimulatedAdOutcome>& info) {
+                           return info.param == SimulatedAdOutcome::NoFill ? "NoFill" : "Fail";
+                         });
 
 TEST_F(OstAdvertTest, AnInterstitialsCloseRaisesTheHandlerBeforeTheCallersClose) {
   std::vector<std::string> order;
