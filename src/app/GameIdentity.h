@@ -3,7 +3,12 @@
 
 namespace game {
 
-// The game's name, data folder and lock, which the program hands the engine at start.
-inline engine::AppIdentity GameIdentity() { return {"Snack Roll", "snackroll", "snackroll.lock"}; }
+// The game's name, data folder, lock and store mark, which the program hands the engine at start.
+inline engine::AppIdentity GameIdentity() {
+  return {.name = "Snack Roll",
+          .dataFolderName = "snackroll",
+          .lockFileName = "snackroll.lock",
+          .storeMark = 0x536e526c};  // "SnRl"
+}
 
 }  // namespace game
