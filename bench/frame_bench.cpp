@@ -1,7 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/MainManager.h"
-#include "engine/core/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "support/BootedGame.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/platform/WebRequest.h"
+#include "engine/scene/Application.h"
 #include "support/BootedGame.h"
 #include "support/ClosingPort.h"
 #include "support/LocalHttpServer.h"

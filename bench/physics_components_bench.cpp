@@ -3,7 +3,6 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/SteppingClock.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/CollisionListener.h"
@@ -13,6 +12,7 @@
 #include "engine/physics/SphereCollider.h"
 #include "engine/platform/MemoryPrefsBackend.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Application.h"
 #include "support/AllocationCounter.h"
 
 namespace {

@@ -9,11 +9,11 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/SteppingClock.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 

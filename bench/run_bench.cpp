@@ -5,7 +5,6 @@
 
 #include "app/MainManager.h"
 #include "debug/AutoPlayer.h"
-#include "engine/core/Application.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/SteppingClock.h"
@@ -13,6 +12,7 @@
 #include "engine/platform/MemoryPrefsBackend.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"

@@ -14,7 +14,7 @@
 
 #include "app/MainManager.h"
 #include "debug/AutoPlayer.h"
-#include "engine/core/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/SceneObjects.h"
 #include "run/GameManager.h"
 #include "snackroll/CommandLine.h"

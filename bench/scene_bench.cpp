@@ -10,9 +10,9 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/Application.h"
 #include "engine/core/RoutineWaits.h"
 #include "engine/core/SteppingClock.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Instantiate.h"

@@ -4,7 +4,6 @@
 
 #include "app/MainManager.h"
 #include "debug/AutoPlayer.h"
-#include "engine/core/Application.h"
 #include "engine/core/EngineSystem.h"
 #include "engine/core/Random.h"
 #include "engine/core/SteppingClock.h"
@@ -12,6 +11,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/MemoryPrefsBackend.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 #include "profile/UserData.h"
 

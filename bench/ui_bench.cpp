@@ -4,9 +4,9 @@
 
 #include <memory>
 
-#include "engine/core/Application.h"
 #include "engine/core/SteppingClock.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/UICanvas.h"
 #include "engine/ui/UILabel.h"
 #include "engine/ui/UISprite.h"

@@ -7,19 +7,19 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/SteppingClock.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/Window.h"
-#include "engine/render/RenderSystem.h"
-#include "engine/scene/Instantiate.h"
-#include "engine/scene/Resources.h"
 #include "engine/render/GlyphAtlas.h"
 #include "engine/render/PngFile.h"
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/RenderSystem.h"
 #include "engine/render/TextMeshBuilder.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Instantiate.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/ImmediateGui.h"
 
 namespace {

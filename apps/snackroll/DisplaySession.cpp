@@ -2,7 +2,6 @@
 
 #include <chrono>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/RealClock.h"
 #include "engine/core/SteppingClock.h"
@@ -10,6 +9,7 @@
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/PngFile.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/PointerFeed.h"
 
 namespace app {

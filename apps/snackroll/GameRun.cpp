@@ -9,8 +9,8 @@
 
 #include "app/MainManager.h"
 #include "debug/AutoPlayer.h"
-#include "engine/core/Application.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
 #include "snackroll/GameSession.h"

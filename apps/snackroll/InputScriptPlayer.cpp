@@ -1,9 +1,9 @@
 #include "snackroll/InputScriptPlayer.h"
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/UISystem.h"
 #include "snackroll/WidgetPath.h"
 

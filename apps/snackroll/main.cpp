@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/GameIdentity.h"
 #include "snackroll/CommandLine.h"
 #include "snackroll/DataSession.h"
 #include "snackroll/GameRun.h"
@@ -38,6 +39,7 @@ int main(int argc, char** argv) {
   // A reader that closes the pipe early (`| head -1`) must not kill the game before it saves:
   // writes to a closed stdout then fail quietly and are simply not seen.
   std::signal(SIGPIPE, SIG_IGN);
+  engine::AppIdentity::Use(game::GameIdentity());
   const std::vector<std::string> arguments(argv + 1, argv + argc);
   const app::ParseResult parsed = app::ParseCommandLine(arguments);
   if (!parsed.error.empty()) return Fail(parsed.error);

@@ -2,12 +2,12 @@
 #include <memory>
 
 #include "app/MainManager.h"
-#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/SteppingClock.h"
 #include "engine/platform/MemoryPrefsBackend.h"
 #include "engine/platform/Prefs.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/SceneManager.h"
 
 // The engine booted as the program boots it (a fresh profile, seed 1, a 640 x 1136 screen), with

@@ -2,9 +2,9 @@
 
 #include <cstdlib>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
+#include "engine/scene/Application.h"
 
 namespace engine {
 

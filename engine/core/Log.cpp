@@ -33,7 +33,7 @@ spdlog::logger& LogSinks::Logger() {
   std::call_once(created_, [this] {
     // Standard output is kept for the programs' own answers.
     auto console = std::make_shared<spdlog::sinks::stderr_sink_mt>();
-    logger_ = std::make_shared<spdlog::logger>("snackroll", console);
+    logger_ = std::make_shared<spdlog::logger>("engine", console);
     logger_->set_pattern("[%l] %v");
     logger_->set_level(spdlog::level::debug);
     logger_->flush_on(spdlog::level::debug);

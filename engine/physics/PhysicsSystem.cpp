@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/core/Application.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collision.h"
 #include "engine/physics/CollisionListener.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
 
 namespace engine {

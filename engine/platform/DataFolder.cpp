@@ -5,10 +5,10 @@
 
 #include <cstdlib>
 
+#include "engine/platform/AppIdentity.h"
+
 namespace engine {
 namespace {
-
-constexpr const char* kAppFolderName = "snackroll";
 
 std::filesystem::path& Chosen() {
   static std::filesystem::path folder;
@@ -32,10 +32,11 @@ void DataFolder::Set(const std::filesystem::path& folder) {
 }
 
 std::filesystem::path DataFolder::DefaultPath() {
+  const std::string& folderName = AppIdentity::Current().dataFolderName;
   const char* dataHome = std::getenv("XDG_DATA_HOME");
   // The base directory rules ignore a relative XDG_DATA_HOME.
-  if (dataHome && std::filesystem::path(dataHome).is_absolute()) return std::filesystem::path(dataHome) / kAppFolderName;
-  return HomeFolder() / ".local" / "share" / kAppFolderName;
+  if (dataHome && std::filesystem::path(dataHome).is_absolute()) return std::filesystem::path(dataHome) / folderName;
+  return HomeFolder() / ".local" / "share" / folderName;
 }
 
 std::string DataFolder::Create() {

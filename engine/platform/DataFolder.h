@@ -12,7 +12,8 @@ class DataFolder {
   // Chooses the folder (made absolute now, so a later change of working directory keeps it).
   // An empty path goes back to the default.
   static void Set(const std::filesystem::path& folder);
-  // $XDG_DATA_HOME/snackroll, or ~/.local/share/snackroll when that is unset or relative.
+  // $XDG_DATA_HOME/NAME, or ~/.local/share/NAME when that is unset or relative, NAME being
+  // AppIdentity's data folder name.
   static std::filesystem::path DefaultPath();
   // Creates the folder and its parents when missing. Returns an error text, empty on success.
   static std::string Create();

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/platform/AppIdentity.h"
+
 namespace engine {
 namespace {
 
@@ -26,7 +28,7 @@ void WriteHolder(int descriptor) {
 }  // namespace
 
 InstanceLock::InstanceLock(const std::filesystem::path& folder) {
-  const std::filesystem::path file = folder / kFileName;
+  const std::filesystem::path file = folder / AppIdentity::Current().lockFileName;
   // No O_TRUNC: the holder's process id must survive a refused open.
   const int descriptor = open(file.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   if (descriptor < 0) {
@@ -35,7 +37,7 @@ InstanceLock::InstanceLock(const std::filesystem::path& folder) {
   }
   if (flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
     const int reason = errno;
-    error_ = reason == EWOULDBLOCK ? "another Snack Roll (process " + ReadHolder(descriptor) +
+    error_ = reason == EWOULDBLOCK ? "another " + AppIdentity::Current().name + " (process " + ReadHolder(descriptor) +
                                          ") is already using the data folder " + folder.string() +
                                          "; close it or choose another --data-dir"
                                    : "cannot lock " + file.string() + ": " + std::strerror(reason);

@@ -6,10 +6,9 @@ namespace engine {
 
 // Keeps a second copy of the game off a data folder that one is already using, so two processes
 // never write the same profile. The lock is an flock on a file in the folder, released by the
-// kernel when the holder exits, even by a crash.
+// kernel when the holder exits, even by a crash. Its file is AppIdentity's lock name.
 class InstanceLock {
  public:
-  static constexpr const char* kFileName = "snackroll.lock";
   // The exit status of a program refused the lock.
   static constexpr int kRefusedExitStatus = 2;
 

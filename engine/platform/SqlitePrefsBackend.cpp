@@ -10,13 +10,15 @@
 #include <fmt/format.h>
 
 #include "engine/core/Log.h"
+#include "engine/platform/AppIdentity.h"
 #include "engine/platform/CorruptCopyName.h"
 
 namespace engine {
 namespace {
 
-// Marks a file as our store ("SnRl"), so a database of another program is never taken for one.
-constexpr int kApplicationId = 0x536e526c;
+// The application's mark on its store (AppIdentity::storeMark), as SQLite reports it.
+std::string StoreMark() { return std::to_string(AppIdentity::Current().storeMark); }
+
 constexpr const char* kColumns = "key,value";
 constexpr int kBusyMilliseconds = 1000;
 
@@ -81,7 +83,7 @@ void CreateSchema(sqlite3* database) {
   const std::string sql =
       "BEGIN;"
       "CREATE TABLE prefs (key TEXT PRIMARY KEY NOT NULL, value ANY) STRICT, WITHOUT ROWID;"
-      "PRAGMA application_id = " + std::to_string(kApplicationId) + ";"
+      "PRAGMA application_id = " + StoreMark() + ";"
       "COMMIT;";
   Execute(database, sql.c_str());
 }
@@ -97,7 +99,7 @@ void PrepareStore(sqlite3* database) {
   const std::string tableCount = QueryText(database, "SELECT count(*) FROM sqlite_schema");
   if (applicationId == "0" && tableCount == "0") {
     CreateSchema(database);
-  } else if (applicationId != std::to_string(kApplicationId)) {
+  } else if (applicationId != StoreMark()) {
     throw NotOurStore("a database of another program");
   } else if (QueryText(database, "SELECT group_concat(name, ',') FROM pragma_table_info('prefs')") != kColumns) {
     throw NotOurStore("an unknown table layout");

@@ -13,6 +13,7 @@
 #include <cstring>
 #endif
 
+#include "engine/platform/AppIdentity.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
 
@@ -96,8 +97,9 @@ Opened OpenOn(const std::string& driver, const WindowSettings& settings) {
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   auto handles = std::make_unique<Window::Handles>();
   const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
-  handles->window = SDL_CreateWindow(settings.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                     settings.width, settings.height, flags);
+  const std::string& title = settings.title.empty() ? AppIdentity::Current().name : settings.title;
+  handles->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
+                                     settings.height, flags);
   if (!handles->window) {
     return {nullptr, "Cannot open a window with the '" + driver + "' video driver: " + SDL_GetError()};
   }

@@ -13,11 +13,11 @@ struct WindowSettings {
   int height = 960;
   // SDL's offscreen driver with EGL: frames render with no display at all.
   bool offscreen = false;
-  std::string title = "Snack Roll";
+  std::string title{};  // empty: the application's name (AppIdentity)
 };
 
-// The game's window (or offscreen surface) with its GL ES 3.0 context. It feeds Input, keeps
-// Screen's size current and turns window events into the application's notifications.
+// The application's window (or offscreen surface) with its GL ES 3.0 context. It feeds Input,
+// keeps Screen's size current and turns window events into the application's notifications.
 class Window {
  public:
   // Whatever stops a window from opening makes the program exit with this status.

@@ -34,7 +34,7 @@ void WarnOnce(std::string_view what, std::string_view name) {
 }  // namespace
 
 void Animator::SetTrigger(std::string_view name) {
-  if (CharacterPoses::ForTrigger(name) == nullptr) {
+  if (PoseTable::Current().ForTrigger(name) == nullptr) {
     WarnOnce("state answers the trigger", name);
     return;
   }
@@ -47,12 +47,12 @@ void Animator::ResetTrigger(std::string_view name) {
 }
 
 void Animator::Play(std::string_view state) {
-  const CharacterPose* pose = CharacterPoses::Find(state);
+  const CharacterPose* pose = PoseTable::Current().Find(state);
   if (pose == nullptr) {
     WarnOnce("state is named", state);
     return;
   }
-  if (!CharacterPoses::IsFinal(*state_)) Enter(*pose);
+  if (!PoseTable::Current().IsFinal(State())) Enter(*pose);
 }
 
 void Animator::Visit(FieldVisitor& visitor) { visitor.Field("speed", speed_); }
@@ -62,15 +62,16 @@ void Animator::Start() { FindParts(); }
 void Animator::LateUpdate() {
   TakePendingTrigger();
   stateTime_ += Time::DeltaTime() * speed_;
-  if (!state_->loops && !state_->next.empty() && stateTime_ >= state_->duration) {
-    if (const CharacterPose* next = CharacterPoses::Find(state_->next)) Enter(*next);
+  const CharacterPose& state = State();
+  if (!state.loops && !state.next.empty() && stateTime_ >= state.duration) {
+    if (const CharacterPose* next = PoseTable::Current().Find(state.next)) Enter(*next);
   }
   ApplyPose();
 }
 
 void Animator::FindParts() {
   parts_.clear();
-  for (const std::string& name : CharacterPoses::PartNames()) {
+  for (const std::string& name : PoseTable::Current().partNames) {
     Transform* transform = FindBelow(GetTransform(), name);
     if (transform == nullptr) continue;
     parts_.push_back({name, {transform, transform->LocalPosition(), transform->LocalRotation()}});
@@ -81,9 +82,9 @@ void Animator::TakePendingTrigger() {
   if (pending_.empty()) return;
   // A trigger left over from an earlier moment would replay a stale move later, so only the
   // latest counts; and nothing brings a dead character back.
-  const CharacterPose* pose = CharacterPoses::ForTrigger(pending_.back());
+  const CharacterPose* pose = PoseTable::Current().ForTrigger(pending_.back());
   pending_.clear();
-  if (pose != nullptr && !CharacterPoses::IsFinal(*state_)) Enter(*pose);
+  if (pose != nullptr && !PoseTable::Current().IsFinal(State())) Enter(*pose);
 }
 
 void Animator::Enter(const CharacterPose& pose) {
@@ -92,13 +93,14 @@ void Animator::Enter(const CharacterPose& pose) {
 }
 
 void Animator::ApplyPose() {
-  const float angle = glm::two_pi<float>() * state_->cyclesPerSecond * stateTime_;
+  const CharacterPose& state = State();
+  const float angle = glm::two_pi<float>() * state.cyclesPerSecond * stateTime_;
   for (auto& [name, part] : parts_) {
     Transform* transform = part.transform.Get();
     if (transform == nullptr) continue;
     glm::vec3 rotation(0.0f);
     glm::vec3 position(0.0f);
-    for (const PartMotion& motion : state_->motions) {
+    for (const PartMotion& motion : state.motions) {
       if (motion.part != name) continue;
       const float swing = std::sin(angle + glm::two_pi<float>() * motion.phase);
       rotation = motion.rotation + motion.rotationSwing * swing;
@@ -113,13 +115,14 @@ void Animator::ApplyPose() {
 // The middle keeps its place in the parent: the object moves by what the growth shifts it. Only
 // the change of scale is applied, so whatever else places the object keeps its say.
 void Animator::ApplyScale() {
-  if (state_->scale == appliedScale_) return;
+  const float scale = State().scale;
+  if (scale == appliedScale_) return;
   Transform& own = GetTransform();
   const glm::vec3 unscaled = own.LocalScale() / appliedScale_;
-  const glm::vec3 middle = own.LocalRotation() * (unscaled * CharacterPoses::kMiddle);
-  own.SetLocalPosition(own.LocalPosition() + (appliedScale_ - state_->scale) * middle);
-  own.SetLocalScale(unscaled * state_->scale);
-  appliedScale_ = state_->scale;
+  const glm::vec3 middle = own.LocalRotation() * (unscaled * PoseTable::Current().middle);
+  own.SetLocalPosition(own.LocalPosition() + (appliedScale_ - scale) * middle);
+  own.SetLocalScale(unscaled * scale);
+  appliedScale_ = scale;
 }
 
 }  // namespace engine

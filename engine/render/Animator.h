@@ -6,17 +6,17 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "engine/render/CharacterPoses.h"
+#include "engine/render/PoseTable.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 
 namespace engine {
 
-// Drives a character's procedural poses: named triggers move it between the states of
-// CharacterPoses, and each frame (after Update) it places the named child parts ("Body",
-// "Head", "ArmL", "ArmR", "LegL", "LegR", found anywhere below it) relative to the rest pose
-// they had when it started, and scales its own object about the character's middle as the state
-// says. Parts a model lacks are left alone. Prefab field: "speed".
+// Drives a character's procedural poses: named triggers move it between the states of the
+// PoseTable, and each frame (after Update) it places the table's named child parts (found
+// anywhere below it) relative to the rest pose they had when it started, and scales its own
+// object about the table's middle as the state says. Parts a model lacks are left alone. Prefab
+// field: "speed".
 class Animator : public Component {
  public:
   // A trigger waits for the next evaluation (after Update), which enters the state of the
@@ -27,8 +27,8 @@ class Animator : public Component {
   // Enters the named state at once, as a trigger would; not out of the final state. A name no
   // state has is ignored, with one warning per name.
   void Play(std::string_view state);
-  const std::string& CurrentStateName() const { return state_->name; }
-  bool IsInState(std::string_view name) const { return state_->name == name; }
+  const std::string& CurrentStateName() const { return State().name; }
+  bool IsInState(std::string_view name) const { return State().name == name; }
   float Speed() const { return speed_; }
   void SetSpeed(float speed) { speed_ = speed; }
 
@@ -47,9 +47,11 @@ class Animator : public Component {
   void Enter(const CharacterPose& pose);
   void ApplyPose();
   void ApplyScale();
+  const CharacterPose& State() const { return state_ ? *state_ : PoseTable::Current().Entry(); }
 
   float speed_ = 1.0f;
-  const CharacterPose* state_ = &CharacterPoses::Entry();
+  // Null until the first state is entered: the table's entry state.
+  const CharacterPose* state_ = nullptr;
   float stateTime_ = 0.0f;
   std::vector<std::string> pending_;
   std::vector<std::pair<std::string, Part>> parts_;

@@ -1,8 +1,8 @@
 #include "engine/render/Light.h"
 
-#include "engine/render/LiveComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/LiveComponents.h"
 
 namespace engine {
 

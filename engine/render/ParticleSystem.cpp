@@ -1,9 +1,9 @@
 #include "engine/render/ParticleSystem.h"
 
 #include "engine/core/Time.h"
-#include "engine/render/LiveComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/LiveComponents.h"
 
 namespace engine {
 

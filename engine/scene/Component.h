@@ -15,15 +15,13 @@ class Object;
 class Transform;
 class FieldVisitor;
 struct ComponentType;
-// Defined by the physics layer, which calls the contact hooks below.
-class Collider;
-struct Collision;
 
 // Behaviour attached to an object. The engine calls the hooks in this order: Awake when the
 // component first finds itself in an active object, OnEnable, Start once before its first
 // Update or FixedUpdate, then each frame Update and LateUpdate (FixedUpdate per fixed step),
-// OnDisable when it or its object is switched off, OnDestroy when it goes. The contact hooks
-// come from the physics step; the application hooks from Application::Pause, Focus and Quit.
+// OnDisable when it or its object is switched off, OnDestroy when it goes. The application hooks
+// come from Application::Pause, Focus and Quit; contacts reach a component that also implements
+// CollisionListener (engine/physics).
 class Component : public Lifeline, public RoutineOwner {
  public:
   Component() = default;
@@ -67,10 +65,6 @@ class Component : public Lifeline, public RoutineOwner {
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnGUI() {}
-  virtual void OnCollisionEnter(const Collision& /*collision*/) {}
-  virtual void OnCollisionExit(const Collision& /*collision*/) {}
-  virtual void OnTriggerEnter(Collider& /*other*/) {}
-  virtual void OnTriggerStay(Collider& /*other*/) {}
   virtual void OnApplicationPause(bool /*paused*/) {}
   virtual void OnApplicationFocus(bool /*focused*/) {}
   virtual void OnApplicationQuit() {}

@@ -5,9 +5,9 @@
 #include <glm/gtc/matrix_transform.hpp>
 
 #include "engine/platform/Screen.h"
-#include "engine/render/LiveComponents.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/LiveComponents.h"
 
 namespace engine {
 

@@ -5,11 +5,11 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/core/Application.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
-#include "engine/render/LiveComponents.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/LiveComponents.h"
 #include "engine/scene/World.h"
 #include "engine/ui/PathTween.h"
 #include "engine/ui/UICanvas.h"

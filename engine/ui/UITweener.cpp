@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/render/LiveComponents.h"
 #include "engine/scene/FieldVisitor.h"
+#include "engine/scene/LiveComponents.h"
 
 namespace engine {
 

@@ -1,5 +1,8 @@
 #include "ads/AdManager.h"
 
+#include "ads/CommonNativeManager.h"
+#include "app/MainManager.h"
+#include "app/SceneObjectExtension.h"
 #include "audio/GameAudio.h"
 #include "engine/core/Log.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -26,5 +29,16 @@ void AdManager::FinishLoadRewardVideo() { RewardVideoLoaded.Raise(); }
 void AdManager::CheatReward() { RewardVideoComplete.Raise(true); }
 void AdManager::PauseSound() { GameAudio::PauseMusic(); }
 void AdManager::ResumeSound() { GameAudio::ResumeMusic(); }
+
+namespace {
+
+// Last under the application manager: the native bridge and the adverts.
+[[maybe_unused]] const bool kUnderMainManager = MainManager::AddChildBuilder(2, [](engine::Object& manager) {
+  engine::Object* native = SceneObjectExtension::CreateChild(manager, "NativeManager");
+  native->AddComponent<CommonNativeManager>();
+  native->AddComponent<AdManager>();
+});
+
+}  // namespace
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/platform/Screen.h"
+#include "profile/UserData.h"
 
 namespace game {
 namespace {
@@ -27,9 +28,8 @@ int HexByte(const std::string& text, std::size_t at) {
 
 }  // namespace
 
-std::string Define::SkinUnlockedKey(int skinIndex) {
-  return "KEY_CHARA_SKIN_" + std::to_string(skinIndex) + "_UNLOCKED";
-}
+// The profile keeps one unlock mark per skin.
+static_assert(Define::PlayerPrefabName.size() == UserData::kSkinCount);
 
 bool Define::IsIphoneX() {
   return static_cast<float>(engine::Screen::Height()) / static_cast<float>(engine::Screen::Width()) > 2.0f;

@@ -31,11 +31,7 @@ class Define {
 
   static constexpr std::array<int, 10> STATUS_PRICE = {5, 11, 17, 25, 37, 56, 84, 125, 188, 282};
 
-  static constexpr std::string_view KEY_CHARA_SKIN_UNLOCKED = "KEY_CHARA_SKIN_{0}_UNLOCKED";
   static constexpr std::string_view FLOOR_LIMIT = "FLOOR_LIMIT";
-
-  // The preference key that records whether a skin is unlocked.
-  static std::string SkinUnlockedKey(int skinIndex);
 
   // Taller than 2:1 (height over width, in pixels).
   static bool IsIphoneX();

@@ -1,10 +1,9 @@
 #include "app/MainManager.h"
 
-#include "ads/AdManager.h"
-#include "ads/CommonNativeManager.h"
+#include <map>
+
 #include "app/SceneNavigator.h"
 #include "app/SceneObjectExtension.h"
-#include "audio/AudioManagers.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
@@ -24,6 +23,11 @@ MainManager::RunStatusQuery& RunStatusSource() {
   return query;
 }
 
+std::multimap<int, MainManager::ChildBuilder>& ChildBuilders() {
+  static std::multimap<int, MainManager::ChildBuilder> builders;
+  return builders;
+}
+
 }  // namespace
 
 REGISTER_COMPONENT(MainManager);
@@ -35,6 +39,11 @@ void MainManager::RegisterCreateSelf() {
 void MainManager::CreateSelf() { engine::Object::Create("MainManager")->AddComponent<MainManager>(); }
 
 void MainManager::SetRunStatusQuery(RunStatusQuery query) { RunStatusSource() = std::move(query); }
+
+bool MainManager::AddChildBuilder(int order, ChildBuilder build) {
+  ChildBuilders().emplace(order, build);
+  return true;
+}
 
 void MainManager::Init() {
   SingletonComponentV2::Init();
@@ -50,10 +59,7 @@ void MainManager::Init() {
 void MainManager::CreateManagerChildren() {
   engine::Object& self = GetObject();
   SceneObjectExtension::CreateChild(self, "SceneNavigator")->AddComponent<SceneNavigator>();
-  AudioManagers::AddTo(*SceneObjectExtension::CreateChild(self, "AudioManager"));
-  engine::Object* native = SceneObjectExtension::CreateChild(self, "NativeManager");
-  native->AddComponent<CommonNativeManager>();
-  native->AddComponent<AdManager>();
+  for (const auto& [order, build] : ChildBuilders()) build(self);
 }
 
 void MainManager::Visit(engine::FieldVisitor& visitor) {

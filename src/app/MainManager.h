@@ -8,8 +8,9 @@
 namespace game {
 
 // The persistent application manager: built once at start-up, before the first scene, with the
-// children "SceneNavigator", "AudioManager" and "NativeManager"; it saves the profile when the
-// application is paused or quits.
+// child "SceneNavigator" and then the children the subsystems above this folder add (the audio's
+// "AudioManager", the adverts' "NativeManager"); it saves the profile when the application is
+// paused or quits.
 class MainManager : public SingletonComponentV2<MainManager> {
  public:
   // Answers the run in progress, or nothing while no run controller exists.
@@ -26,6 +27,10 @@ class MainManager : public SingletonComponentV2<MainManager> {
   static void CreateSelf();
   // The run controller installs its answer here; an empty query means "no run controller".
   static void SetRunStatusQuery(RunStatusQuery query);
+  // Builds one persistent child under the manager; builders run in order of `order` after
+  // "SceneNavigator". A subsystem adds its own from a static initialiser, as components register.
+  using ChildBuilder = void (*)(engine::Object& manager);
+  static bool AddChildBuilder(int order, ChildBuilder build);
 
   void Init() override;
   void Visit(engine::FieldVisitor& visitor) override;

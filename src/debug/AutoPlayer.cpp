@@ -6,10 +6,10 @@
 #include <string>
 
 #include "ads/TBRewardAd.h"
-#include "engine/core/Application.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObjects.h"
 #include "engine/ui/UISystem.h"
@@ -185,7 +185,7 @@ void AutoPlayer::Steer() {
   const bool railChange = lane->isRail && !(under && under->isRail && under->x == lane->x);
   const float maxStep = railChange ? kRailChangeStepPerFrame : kMaxStepPerFrame;
   lastStep_ = std::clamp(ChooseX(*lane, expected, radius) - expected.x, -maxStep, maxStep);
-  if (!DragBy(lastStep_ / (engine::Time::DeltaTime() * player_->TurnSpeed))) lastStep_ = 0.0f;
+  if (!DragBy(lastStep_ / (engine::Time::DeltaTime() * player_->tuning.turnSpeed))) lastStep_ = 0.0f;
 }
 
 float AutoPlayer::ChooseX(const CourseView::Lane& lane, glm::vec3 ball, float radius) {

@@ -12,15 +12,12 @@
 #include "run/Gem.h"
 #include "run/HoleManager.h"
 #include "run/ItemObject.h"
+#include "run/Player.h"
 #include "run/Rail.h"
 #include "run/StampBlock.h"
 
 namespace game {
 namespace {
-
-bool IsObstacle(const std::string& tag) {
-  return tag == "Block" || tag == "Toge" || tag == "TogeRed" || tag == "TogeSilver" || tag == "TogeBaby";
-}
 
 // Half the width across of what stands there, as big as it looks.
 float HalfWidthAcross(const engine::Object& object) {
@@ -102,7 +99,7 @@ void CourseView::Look(engine::Object& object) {
     lanes_.push_back({at.z, at.z + scale.z, at.x, kWideSlabHalfWidth * scale.x, false, {}});
   } else if (tag == "JumpPlatform" || (tag == "Goal" && object.Name() == "GoalLine")) {
     lanes_.push_back({at.z, at.z + kPlatformLength, at.x, kNarrowSlabHalfWidth, false, {}});
-  } else if (IsObstacle(tag)) {
+  } else if (Player::IsObstacleTag(tag)) {
     obstacles_.push_back({&object, HalfWidthAcross(object), 0.0f});
   } else if (tag == "Food") {
     pickups_.push_back({&object, 0.0f, kFoodValue});

@@ -1,17 +1,17 @@
 #pragma once
-#include "debug/DebugButton.h"
+#include "debug/DebugValueSwitch.h"
 
 namespace game {
 
 // Steps the shrink factor by 0.25 through 0.5 ... 3.0 and rebuilds the game.
-class DebugSwitchDieEatValue : public DebugButton {
+class DebugSwitchDieEatValue : public DebugValueSwitch {
  public:
   static constexpr float kStep = 0.25f;
   static constexpr float kMost = 3.0f;
   static constexpr float kRestart = 0.5f;
 
-  void Awake() override;
-  void OnClick() override;
+ protected:
+  const Steps& Stepping() const override;
 };
 
 }  // namespace game

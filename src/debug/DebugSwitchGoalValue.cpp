@@ -1,25 +1,15 @@
 #include "debug/DebugSwitchGoalValue.h"
 
-#include <fmt/format.h>
-
 #include "engine/scene/ComponentRegistry.h"
-#include "meta/ScreenActions.h"
 #include "profile/UserData.h"
 
 namespace game {
 
 REGISTER_COMPONENT(DebugSwitchGoalValue);
 
-void DebugSwitchGoalValue::Awake() {
-  DebugButton::Awake();
-  ShowLabel(fmt::format("Goal x{:.1f}", UserData::GoalValue()));
-}
-
-void DebugSwitchGoalValue::OnClick() {
-  DebugButton::OnClick();
-  const float next = UserData::GoalValue() + kStep;
-  UserData::SetGoalValue(next > kMost ? kRestart : next);
-  ScreenActions::ReloadGame();
+const DebugValueSwitch::Steps& DebugSwitchGoalValue::Stepping() const {
+  static const Steps steps{"Goal", 1, kStep, kMost, kRestart, &UserData::GoalValue, &UserData::SetGoalValue};
+  return steps;
 }
 
 }  // namespace game

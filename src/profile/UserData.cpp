@@ -1,17 +1,18 @@
 #include "profile/UserData.h"
 
-#include "app/Define.h"
-#include "app/DictionaryExtensions.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Prefs.h"
 #include "profile/CachedPref.h"
 #include "profile/ClampedInt.h"
+#include "profile/DictionaryExtensions.h"
 #include "profile/PrefsUtility.h"
 
 namespace game {
 namespace {
 
 using engine::Prefs;
+
+std::string SkinUnlockedKey(int skinIndex) { return "KEY_CHARA_SKIN_" + std::to_string(skinIndex) + "_UNLOCKED"; }
 
 const std::string KEY_COIN_AMOUNT = "KEY_COIN_AMOUNT";
 const std::string KEY_CURRENT_STAGE = "KEY_CURRENT_STAGE";
@@ -142,9 +143,9 @@ void UserData::SetHighScore(int value) {
   Cached().highScoreDict.Set(std::move(scores));
 }
 
-bool UserData::IsSkinUnlocked(int skinIndex) { return Prefs::GetInt(Define::SkinUnlockedKey(skinIndex), 0) == 1; }
+bool UserData::IsSkinUnlocked(int skinIndex) { return Prefs::GetInt(SkinUnlockedKey(skinIndex), 0) == 1; }
 void UserData::SetSkinUnlocked(int skinIndex, bool unlocked) {
-  Prefs::SetInt(Define::SkinUnlockedKey(skinIndex), unlocked ? 1 : 0);
+  Prefs::SetInt(SkinUnlockedKey(skinIndex), unlocked ? 1 : 0);
 }
 
 bool UserData::Save() {
@@ -200,7 +201,7 @@ void UserData::ResetProfile() {
 
 void UserData::UnlockEverything() {
   Prefs::Batch batch;
-  for (int skin = 0; skin < static_cast<int>(Define::PlayerPrefabName.size()); ++skin) SetSkinUnlocked(skin, true);
+  for (int skin = 0; skin < kSkinCount; ++skin) SetSkinUnlocked(skin, true);
   SetIsUnlockedAllNormalSkin(1);
   SetIsUnlockedAllSpecialSkin(1);
   SetIsUnlockedAllPrizeSkin(1);

@@ -14,6 +14,8 @@ namespace game {
 class UserData {
  public:
   static inline const std::string KEY_ABTEST_PATTERN = "KEY_ABTEST_PATTERN";
+  // The skins a profile can unlock, the models Define::PlayerPrefabName names.
+  static constexpr int kSkinCount = 27;
 
   static inline engine::Event<int> OnUpdateCoin;
   static inline engine::Event<int> OnChangeCharaIndex;
@@ -86,6 +88,7 @@ class UserData {
   static int HighScore();
   static void SetHighScore(int value);
 
+  // One mark per skin, stored as "KEY_CHARA_SKIN_{index}_UNLOCKED".
   static bool IsSkinUnlocked(int skinIndex);
   static void SetSkinUnlocked(int skinIndex, bool unlocked);
 

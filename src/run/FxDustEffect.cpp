@@ -7,12 +7,6 @@ namespace game {
 
 REGISTER_COMPONENT(FxDustEffect);
 
-void FxDustEffect::Play() {
-  for (const auto& particle : pList) {
-    if (particle) particle->Play();
-  }
-}
-
-void FxDustEffect::Visit(engine::FieldVisitor& visitor) { visitor.Field("pList", pList); }
+void FxDustEffect::Visit(engine::FieldVisitor& visitor) { visitor.Field("pList", ParticleList); }
 
 }  // namespace game

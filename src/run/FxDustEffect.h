@@ -1,18 +1,12 @@
 #pragma once
-#include <vector>
-
-#include "engine/scene/Component.h"
-#include "engine/scene/Ref.h"
-#include "run/ParticleEffect.h"
+#include "run/EffectParticle.h"
 
 namespace game {
 
-// Dust puffs that stage data plays at chosen moments.
-class FxDustEffect : public engine::Component {
+// Dust puffs that stage data plays at chosen moments: an effect group whose prefab key for its
+// list is "pList".
+class FxDustEffect : public EffectParticle {
  public:
-  std::vector<engine::Ref<ParticleEffect>> pList;
-
-  void Play();
   void Visit(engine::FieldVisitor& visitor) override;
 };
 

@@ -15,7 +15,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/core/RoutineWaits.h"
-#include "engine/platform/Prefs.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/Instantiate.h"
@@ -47,6 +46,21 @@ template <typename Screen>
 Screen* ScreenOn(const engine::Ref<engine::Object>& object) {
   return object ? object->GetComponent<Screen>() : nullptr;
 }
+
+// The special skins, one of which a stage may set as the next to aim for: at stage 2 and then
+// every fifth stage from stage 3 (3, 8, 13 ...).
+constexpr int kFirstSpecialSkin = 9;
+constexpr int kLastSpecialSkin = 17;
+constexpr int kFirstTargetStage = 2;
+constexpr int kTargetStagePeriod = 5;
+
+bool PicksSkinTarget(int stage) {
+  return stage == kFirstTargetStage || ClampedInt::Subtract(stage, kFirstTargetStage) % kTargetStagePeriod == 1;
+}
+
+// The picked-up key waits over the ball, then flies into its bar.
+constexpr double kKeyShowSeconds = 0.9;
+constexpr double kKeyFlightSeconds = 0.3;
 
 std::optional<RunStatus> CurrentRunStatus() {
   const GameManager* manager = engine::FindObjectOfType<GameManager>();
@@ -112,10 +126,10 @@ std::string GameManager::StagePath(int number) { return fmt::format("Prefabs/Sta
 void GameManager::FindNextSkinTarget() {
   if (UserData::IsUnlockedAllSpecialSkin() == 1) return;
   const int stage = UserData::Stage();
-  if (ClampedInt::Subtract(stage, 2) % 5 != 1 && stage != 2) return;
+  if (!PicksSkinTarget(stage)) return;
   std::vector<int> candidates;
-  for (int skin = 9; skin <= 17; ++skin) {
-    if (engine::Prefs::GetInt(Define::SkinUnlockedKey(skin), 0) != 1) candidates.push_back(skin);
+  for (int skin = kFirstSpecialSkin; skin <= kLastSpecialSkin; ++skin) {
+    if (!UserData::IsSkinUnlocked(skin)) candidates.push_back(skin);
   }
   if (candidates.empty()) return;
   int pick = 0;
@@ -210,14 +224,15 @@ void GameManager::AddKey() {
 
 engine::Routine GameManager::KeyFlight() {
   SetShown(KeyIcon, true);
-  co_await engine::WaitForSeconds(0.9);
+  co_await engine::WaitForSeconds(kKeyShowSeconds);
   if (KeyIcon && KeyMenu) {
     KeyIcon->GetTransform().SetParent(&KeyMenu->GetTransform());
     const KeyBar* bar = ScreenOn<KeyBar>(KeyMenu);
-    RunTween::Begin(*KeyIcon, TweenKind::Position, bar != nullptr ? bar->EmptyPos() : glm::vec3(0.0f), 0.3f);
-    RunTween::Begin(*KeyIcon, TweenKind::Scale, glm::vec3(0.0f), 0.3f);
+    const float flight = static_cast<float>(kKeyFlightSeconds);
+    RunTween::Begin(*KeyIcon, TweenKind::Position, bar != nullptr ? bar->EmptyPos() : glm::vec3(0.0f), flight);
+    RunTween::Begin(*KeyIcon, TweenKind::Scale, glm::vec3(0.0f), flight);
   }
-  co_await engine::WaitForSeconds(0.3);
+  co_await engine::WaitForSeconds(kKeyFlightSeconds);
   const int keysBefore = UserData::KeyCount();
   if (auto* bar = ScreenOn<KeyBar>(KeyMenu)) {
     bar->UpdateKey(1, true);

@@ -34,6 +34,44 @@ namespace {
 
 constexpr int kHoldConstraints = engine::kFreezePositionY | engine::kFreezeRotation;  // 116
 constexpr float kMagnetRadius = 11.0f;
+// Where the ball's body sits above its floor before the start, and once the run begins.
+constexpr float kWaitingHeight = 2.35f;
+constexpr float kRunningHeight = 2.25f;
+constexpr float kFogAtRest = -50.0f;
+// Held still this long after the tap, then rolling starts this much later.
+constexpr double kStartHoldSeconds = 1.2;
+constexpr double kRollDelaySeconds = 0.25;
+constexpr float kStartRollSeconds = 0.4f;  // one turn of the rolling tween once running
+// Off the jump the ball never rises faster than this.
+constexpr float kMaxRiseSpeed = 11.0f;
+// A jump aims this high above and this far along from where it left.
+constexpr float kJumpHeight = 24.0f;
+constexpr float kJumpLength = 52.0f;
+// Near the top of a jump the rise eases out at this rate, and holds once it is this slow.
+constexpr float kJumpTopMargin = 5.0f;
+constexpr float kJumpEaseRate = 10.0f;
+constexpr float kJumpHoldSpeed = 0.5f;
+constexpr float kJumpStateDelay = 0.5f;  // seconds until a jump counts as Jumping
+// On the goal rail the speed grows by this each second, up to the cap.
+constexpr float kGoalAcceleration = 1.25f;
+constexpr float kGoalSpeedCap = 40.0f;
+// How fast the moving speed follows the aimed speed, in speed rule 1 and in rule 0.
+constexpr float kSpeedEaseRate = 10.0f;
+constexpr float kSpeedEaseRateClassic = 7.0f;
+// In speed rule 0 the shrinking ball slows towards this.
+constexpr float kSlowestClassicSpeed = 17.0f;
+constexpr float kTunnelCentringRate = 5.0f;
+// Each unit of size takes this off the steering room.
+constexpr float kSteerRoomPerScale = 0.1f;
+// The fog line rises this much for each stretch of course, from its base, easing at this rate.
+constexpr float kFogStretch = -100.0f;
+constexpr float kFogRisePerStretch = 20.0f;
+constexpr float kFogBase = -60.0f;
+constexpr float kFogEaseRate = 2.0f;
+// The tap that starts a run lands between the status bar and this share of the height, right of
+// this share of the width.
+constexpr float kStartTapTop = 0.9f;
+constexpr float kStartTapLeft = 0.25f;
 // Room for every collider within the magnet's reach on a busy course, so the first pull
 // does not grow the list.
 constexpr std::size_t kNearbyCapacity = 64;
@@ -67,44 +105,44 @@ int Player::SpeedPattern() {
 void Player::Visit(engine::FieldVisitor& visitor) {
   visitor.Field("ForwardSpeed", ForwardSpeed);
   visitor.Field("increaseSpeed", increaseSpeed);
-  visitor.Field("TurnSpeed", TurnSpeed);
+  visitor.Field("TurnSpeed", tuning.turnSpeed);
   visitor.Field("DieEatSpeed", DieEatSpeed);
-  visitor.Field("scaleCurve", scaleCurve);
-  visitor.Field("JumpForce", JumpForce);
-  visitor.Field("SpeedUpEffectBase", SpeedUpEffectBase);
+  visitor.Field("scaleCurve", tuning.scaleCurve);
+  visitor.Field("JumpForce", tuning.jumpForce);
+  visitor.Field("SpeedUpEffectBase", parts.speedUpEffect);
   visitor.Field("LimitPerFloor", LimitPerFloor);
-  visitor.Field("debugStartScaleValue", debugStartScaleValue);
-  visitor.Field("MinScale", MinScale);
-  visitor.Field("MaxScale", MaxScale);
-  visitor.Field("StartScale", StartScale);
-  visitor.Field("HitBlockDown", HitBlockDown);
-  visitor.Field("HitTogeDown", HitTogeDown);
-  visitor.Field("HitTogeBabyDown", HitTogeBabyDown);
-  visitor.Field("HitFoodUp", HitFoodUp);
-  visitor.Field("tweenRotation", tweenRotation);
-  visitor.Field("SphereParrent", SphereParrent);
-  visitor.Field("StatusTopY", StatusTopY);
-  visitor.Field("magnetEffect", magnetEffect);
-  visitor.Field("onimodeEffect", onimodeEffect);
-  visitor.Field("spherecol", spherecol);
-  visitor.Field("capsulecol", capsulecol);
-  visitor.Field("tweenScale", tweenScale);
+  visitor.Field("debugStartScaleValue", tuning.debugStartScale);
+  visitor.Field("MinScale", tuning.minScale);
+  visitor.Field("MaxScale", tuning.maxScale);
+  visitor.Field("StartScale", tuning.startScale);
+  visitor.Field("HitBlockDown", tuning.hitBlockDown);
+  visitor.Field("HitTogeDown", tuning.hitTogeDown);
+  visitor.Field("HitTogeBabyDown", tuning.hitTogeBabyDown);
+  visitor.Field("HitFoodUp", tuning.hitFoodUp);
+  visitor.Field("tweenRotation", parts.tweenRotation);
+  visitor.Field("SphereParrent", parts.sphereHolder);
+  visitor.Field("StatusTopY", tuning.statusTopY);
+  visitor.Field("magnetEffect", parts.magnetEffect);
+  visitor.Field("onimodeEffect", parts.oniModeEffect);
+  visitor.Field("spherecol", parts.sphereCollider);
+  visitor.Field("capsulecol", parts.capsuleCollider);
+  visitor.Field("tweenScale", parts.tweenScale);
 }
 
 void Player::Awake() {
   state = PlayerState::Rolling;
-  rig = GetComponent<engine::Rigidbody>();
+  parts.rig = GetComponent<engine::Rigidbody>();
   engine::Physics::SetGravity({0.0f, kGravity, 0.0f});
-  SetFog(-50.0f);
+  SetFog(kFogAtRest);
   const GameManager* manager = Manager();
-  const float start = manager != nullptr && manager->IsDeveModeTestCourse ? debugStartScaleValue : StartScale;
+  const float start = manager != nullptr && manager->IsDeveModeTestCourse ? tuning.debugStartScale : tuning.startScale;
   GetTransform().SetLocalScale(glm::vec3(start));
   targetScale = glm::vec3(start);
-  if (rig) {
-    lastContraints = rig->Constraints();
-    rig->SetConstraints(kHoldConstraints);
+  if (parts.rig) {
+    heldConstraints_ = parts.rig->Constraints();
+    parts.rig->SetConstraints(kHoldConstraints);
   }
-  SetHeight(2.35f);
+  SetHeight(kWaitingHeight);
   RunTween::Prepare(GetObject(), TweenKind::Scale);  // the size changes' tween, made before the run
   nearby_.reserve(kNearbyCapacity);
   LoadCharacter();
@@ -114,7 +152,7 @@ void Player::Awake() {
       if (self) self->GameStart();
     });
   }
-  if (Define::IsIphoneX()) StatusTopY = 0.25f;
+  if (Define::IsIphoneX()) tuning.statusTopY = 0.25f;
 }
 
 void Player::OnEnable() {
@@ -126,11 +164,11 @@ void Player::OnEnable() {
 
 void Player::OnDisable() {
   UserData::OnChangeCharaIndex.Remove(charaToken_);
-  SetFog(-50.0f);
+  SetFog(kFogAtRest);
 }
 
 void Player::SetFog(float height) {
-  if (buildingMaterial) buildingMaterial->SetFloat("_FogMinHeight", height);
+  if (parts.buildingMaterial) parts.buildingMaterial->SetFloat("_FogMinHeight", height);
 }
 
 void Player::LoadCharacter() {
@@ -139,9 +177,9 @@ void Player::LoadCharacter() {
   const int skin = std::clamp(UserData::CharaSkinIdx(), 0, static_cast<int>(Define::PlayerPrefabName.size()) - 1);
   const auto prefab =
       engine::Resources::Load<engine::Object>(fmt::format("Prefabs/Chara/{}", Define::PlayerPrefabName[skin]));
-  if (prefab && SphereParrent) {
-    character_ = engine::Instantiate(*prefab, &SphereParrent->GetTransform());
-    playerAnim = character_->GetComponentInChildren<ModelAnimator>(true);
+  if (prefab && parts.sphereHolder) {
+    character_ = engine::Instantiate(*prefab, &parts.sphereHolder->GetTransform());
+    parts.animator = character_->GetComponentInChildren<ModelAnimator>(true);
   }
   IsCharacterLoaded = true;
 }
@@ -154,33 +192,33 @@ void Player::ChangeChara(int /*idx*/) {
 }
 
 void Player::LoadRagDoll() {
-  if (tweenRotation) tweenRotation->SetEnabled(false);
-  if (!SphereParrent) return;
-  SphereParrent->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (parts.tweenRotation) parts.tweenRotation->SetEnabled(false);
+  if (!parts.sphereHolder) return;
+  parts.sphereHolder->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (character_) character_->SetActive(false);
   const int skin = std::clamp(UserData::CharaSkinIdx(), 0, static_cast<int>(Define::PlayerPrefabName.size()) - 1);
   const auto prefab = engine::Resources::Load<engine::Object>(
       fmt::format("Prefabs/Chara/{}_ragdoll", Define::PlayerPrefabName[skin]));
-  if (prefab) engine::Instantiate(*prefab, &SphereParrent->GetTransform());
+  if (prefab) engine::Instantiate(*prefab, &parts.sphereHolder->GetTransform());
 }
 
 void Player::SetTrigger(const std::string& name) {
-  if (playerAnim) playerAnim->SetTrigger(name);
+  if (parts.animator) parts.animator->SetTrigger(name);
 }
 
 void Player::GameStart() {
-  if (tweenRotation) tweenRotation->duration = 0.4f;
-  SetHeight(2.25f);
+  if (parts.tweenRotation) parts.tweenRotation->duration = kStartRollSeconds;
+  SetHeight(kRunningHeight);
   DieEatSpeed *= UserData::DieEatValue();
   SetTrigger("new_run");
   StartRoutine(StartHold());
 }
 
 engine::Routine Player::StartHold() {
-  co_await engine::WaitForSeconds(1.2);
-  if (rig) rig->SetConstraints(lastContraints);
-  co_await engine::WaitForSeconds(0.25);
-  if (tweenRotation) tweenRotation->PlayForward();
+  co_await engine::WaitForSeconds(kStartHoldSeconds);
+  if (parts.rig) parts.rig->SetConstraints(heldConstraints_);
+  co_await engine::WaitForSeconds(kRollDelaySeconds);
+  if (parts.tweenRotation) parts.tweenRotation->PlayForward();
   IsStartingAnimation = false;
 }
 
@@ -201,7 +239,7 @@ void Player::UpdateWaiting() {
   const glm::vec3 pointer = engine::Input::MousePosition();
   const float width = static_cast<float>(engine::Screen::Width());
   const float height = static_cast<float>(engine::Screen::Height());
-  if (pointer.y < StatusTopY * height || pointer.y > 0.9f * height || pointer.x < 0.25f * width) return;
+  if (pointer.y < tuning.statusTopY * height || pointer.y > kStartTapTop * height || pointer.x < kStartTapLeft * width) return;
   touchPosition = pointer;
   Manager()->GameStart();
 }
@@ -211,73 +249,73 @@ void Player::UpdatePlaying(float dt) {
     FallOff();
     return;
   }
-  if (NeedIncreaseSpeedWhenGoalBecauseMrVeskWant && ForwardSpeed < 40.0f) ForwardSpeed += 1.25f * dt;
-  increaseSpeed = Lerp(increaseSpeed, ForwardSpeed, dt * (SpeedPattern() != 0 ? 10.0f : 7.0f));
+  if (speedUpTowardsGoal && ForwardSpeed < kGoalSpeedCap) ForwardSpeed += kGoalAcceleration * dt;
+  increaseSpeed = Lerp(increaseSpeed, ForwardSpeed, dt * (SpeedPattern() != 0 ? kSpeedEaseRate : kSpeedEaseRateClassic));
   MoveForward(dt);
   Steer(dt);
   ShrinkOverTime(dt);
   touchPosition = engine::Input::MousePosition();
-  if (SpeedUpEffectBase) SpeedUpEffectBase->GetTransform().SetPosition(GetTransform().Position());
+  if (parts.speedUpEffect) parts.speedUpEffect->GetTransform().SetPosition(GetTransform().Position());
   FollowFog(dt);
   UpdateJump(dt);
   if (haveManget_) PullFoods();
 }
 
 void Player::MoveForward(float dt) {
-  if (!rig) return;
-  rig->MovePosition(rig->Position() + GetTransform().Forward() * dt * increaseSpeed);
+  if (!parts.rig) return;
+  parts.rig->MovePosition(parts.rig->Position() + GetTransform().Forward() * dt * increaseSpeed);
 }
 
 void Player::Steer(float dt) {
-  if (!rig) return;
-  glm::vec3 position = rig->Position();
+  if (!parts.rig) return;
+  glm::vec3 position = parts.rig->Position();
   if (engine::Input::GetMouseButtonDown(0)) {
     touchPosition = engine::Input::MousePosition();
   } else if (engine::Input::GetMouseButton(0) && !IsInTunnel && state != PlayerState::HitWallLeftRight) {
     const float dx = engine::Input::MousePosition().x - touchPosition.x;
-    position.x += dx * dt * TurnSpeed;
+    position.x += dx * dt * tuning.turnSpeed;
     if (!IsFalling) {
-      const float range = LimitPerFloor - 0.1f * CurrentScale();
+      const float range = LimitPerFloor - kSteerRoomPerScale * CurrentScale();
       position.x = std::clamp(position.x, FloorX - range, FloorX + range);
     }
-    rig->MovePosition(position);
+    parts.rig->MovePosition(position);
   }
   if (IsInTunnel) {
-    position.x = Lerp(position.x, 0.0f, dt * 5.0f);
-    rig->MovePosition(position);
+    position.x = Lerp(position.x, 0.0f, dt * kTunnelCentringRate);
+    parts.rig->MovePosition(position);
   }
 }
 
 void Player::ShrinkOverTime(float dt) {
   const GameManager* manager = Manager();
   if (IsScaling || (manager != nullptr && manager->IsDeveModeTestCourse)) return;
-  const float scale = Lerp(CurrentScale(), MinScale, dt * DieEatSpeed);
+  const float scale = Lerp(CurrentScale(), tuning.minScale, dt * DieEatSpeed);
   GetTransform().SetLocalScale(glm::vec3(scale));
-  if (SpeedUpEffectBase) SpeedUpEffectBase->GetTransform().SetLocalScale(glm::vec3(scale));
-  if (SpeedPattern() == 0) ForwardSpeed = Lerp(ForwardSpeed, 17.0f, dt * DieEatSpeed);
+  if (parts.speedUpEffect) parts.speedUpEffect->GetTransform().SetLocalScale(glm::vec3(scale));
+  if (SpeedPattern() == 0) ForwardSpeed = Lerp(ForwardSpeed, kSlowestClassicSpeed, dt * DieEatSpeed);
   targetScale = glm::vec3(scale);
 }
 
 void Player::FollowFog(float dt) {
   const float z = GetTransform().Position().z;
-  LerpFogY = Lerp(LerpFogY, (z / -100.0f) * 20.0f - 60.0f, 2.0f * dt);
+  LerpFogY = Lerp(LerpFogY, (z / kFogStretch) * kFogRisePerStretch + kFogBase, kFogEaseRate * dt);
   SetFog(LerpFogY);
 }
 
 void Player::UpdateJump(float dt) {
-  if (!rig) return;
-  glm::vec3 velocity = rig->Velocity();
+  if (!parts.rig) return;
+  glm::vec3 velocity = parts.rig->Velocity();
   if (!isJump_) {
-    if (velocity.y > 11.0f) rig->SetVelocity({velocity.x, 11.0f, velocity.z});
+    if (velocity.y > kMaxRiseSpeed) parts.rig->SetVelocity({velocity.x, kMaxRiseSpeed, velocity.z});
     return;
   }
   const glm::vec3 position = GetTransform().Position();
   if (position.z > JumpTargetX) {
     ResetContrainst();
-  } else if (position.y > JumpTargetY - 5.0f) {
-    velocity.y = Lerp(velocity.y, 0.0f, dt * 10.0f);
-    rig->SetVelocity(velocity);
-    if (velocity.y <= 0.5f) rig->SetConstraints(engine::kFreezePositionY);
+  } else if (position.y > JumpTargetY - kJumpTopMargin) {
+    velocity.y = Lerp(velocity.y, 0.0f, dt * kJumpEaseRate);
+    parts.rig->SetVelocity(velocity);
+    if (velocity.y <= kJumpHoldSpeed) parts.rig->SetConstraints(engine::kFreezePositionY);
   }
   if (state != PlayerState::Jumping) {
     DelayChangeStage -= dt;
@@ -304,19 +342,19 @@ void Player::Jump() {
   isOnFloor = false;
   isJump_ = true;
   const glm::vec3 position = GetTransform().Position();
-  JumpTargetY = position.y + 24.0f;
-  JumpTargetX = position.z + 52.0f;
-  DelayChangeStage = 0.5f;
-  if (rig) rig->AddForce(JumpForce, engine::ForceMode::Force);
+  JumpTargetY = position.y + kJumpHeight;
+  JumpTargetX = position.z + kJumpLength;
+  DelayChangeStage = kJumpStateDelay;
+  if (parts.rig) parts.rig->AddForce(tuning.jumpForce, engine::ForceMode::Force);
   SetTrigger("fly");
-  if (tweenRotation) tweenRotation->SetEnabled(false);
-  if (SphereParrent) SphereParrent->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
+  if (parts.tweenRotation) parts.tweenRotation->SetEnabled(false);
+  if (parts.sphereHolder) parts.sphereHolder->GetTransform().SetLocalEulerAngles({90.0f, 0.0f, 0.0f});
 }
 
 void Player::ResetContrainst() {
-  if (!rig) return;
-  rig->SetConstraints(engine::kConstraintsNone);
-  rig->SetConstraints(engine::kFreezeRotation);
+  if (!parts.rig) return;
+  parts.rig->SetConstraints(engine::kConstraintsNone);
+  parts.rig->SetConstraints(engine::kFreezeRotation);
 }
 
 // The body holds the ball's place; moving only the transform would be undone by the next move.
@@ -324,7 +362,7 @@ void Player::SetHeight(float y) {
   glm::vec3 position = GetTransform().LocalPosition();
   position.y = y;
   GetTransform().SetLocalPosition(position);
-  if (rig) rig->SetPosition(GetTransform().Position());
+  if (parts.rig) parts.rig->SetPosition(GetTransform().Position());
 }
 
 float Player::CurrentScale() const { return GetTransform().LocalScale().x; }

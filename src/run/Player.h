@@ -1,6 +1,7 @@
 #pragma once
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -27,52 +28,68 @@ class RunTween;
 // The player's ball: pushed forward every frame, steered by dragging, grown by food, shrunk by
 // hits and slowly by itself; it reacts to the course pieces by their tags and ends the run
 // through the run controller.
+// What the prefab authors about the ball and nothing in a run changes.
+struct PlayerTuning {
+  float turnSpeed = 2.0f;  // sideways units per pixel of drag per second
+  engine::AnimationCurve scaleCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  glm::vec3 jumpForce{0.0f, 2500.0f, 0.0f};
+  float debugStartScale = 2.5f;  // the start size on the developers' test course
+  float minScale = 1.5f;
+  float maxScale = 8.5f;
+  float startScale = 2.5f;
+  // What each hit takes off the size, and what a food adds.
+  float hitBlockDown = 1.75f;
+  float hitTogeDown = 1.25f;
+  float hitTogeBabyDown = 0.5f;
+  float hitFoodUp = 0.5f;
+  // The share of the screen's height at the bottom that a tap to start ignores.
+  float statusTopY = 0.25f;
+};
+
+// The objects and components of the ball's prefab (or found on it) that it works through.
+struct PlayerParts {
+  engine::Ref<ModelAnimator> animator;
+  engine::Ref<engine::Rigidbody> rig;
+  engine::Ref<engine::Object> speedUpEffect;
+  // The scenery's material whose fog height follows the run; set by the scene's renderer setup.
+  engine::MaterialPtr buildingMaterial;
+  engine::Ref<RunTween> tweenRotation;
+  engine::Ref<RunTween> tweenScale;
+  engine::Ref<engine::Object> sphereHolder;  // the character's parent, turned as the ball rolls
+  engine::Ref<engine::Object> magnetEffect;
+  engine::Ref<engine::Object> oniModeEffect;
+  engine::Ref<engine::Collider> sphereCollider;
+  engine::Ref<engine::Collider> capsuleCollider;
+};
+
+// The player's ball: pushed forward every frame, steered by dragging, grown by food, shrunk by
+// hits and slowly by itself; it reacts to the course pieces by their tags (PlayerContacts.cpp)
+// and ends the run through the run controller.
 class Player : public engine::Component, public engine::CollisionListener {
  public:
   static constexpr float kTunnelScale = 4.55f;
   static constexpr float kGravity = -25.0f;
   static constexpr float kJumpGravity = -20.0f;
 
-  engine::Ref<ModelAnimator> playerAnim;
+  PlayerTuning tuning;
+  PlayerParts parts;
+
+  // The run as it goes.
   PlayerState state = PlayerState::Rolling;
-  float ForwardSpeed = 20.0f;
-  float increaseSpeed = 10.0f;
-  float TurnSpeed = 2.0f;
-  float DieEatSpeed = 0.215f;
-  engine::AnimationCurve scaleCurve = engine::AnimationCurve::Linear(0.0f, 0.0f, 1.0f, 1.0f);
+  float ForwardSpeed = 20.0f;   // the speed the ball is heading for
+  float increaseSpeed = 10.0f;  // the speed it moves at, easing towards ForwardSpeed
+  float DieEatSpeed = 0.215f;   // how fast it shrinks by itself; the profile scales it at the start
   glm::vec3 touchPosition{0.0f};
-  engine::Ref<engine::Rigidbody> rig;
   bool isOnFloor = true;
   bool IsScaling = false;
   bool IsFalling = false;
-  glm::vec3 JumpForce{0.0f, 2500.0f, 0.0f};
-  engine::Ref<engine::Object> SpeedUpEffectBase;
   glm::vec3 lastPosition{0.0f};
   float FloorX = 0.0f;
-  float LimitPerFloor = 4.5f;
-  // The scenery's material whose fog height follows the run; set by the scene's renderer setup.
-  engine::MaterialPtr buildingMaterial;
-  float debugStartScaleValue = 2.5f;
-  float MinScale = 1.5f;
-  float MaxScale = 8.5f;
-  float StartScale = 2.5f;
-  float HitBlockDown = 1.75f;
-  float HitTogeDown = 1.25f;
-  float HitTogeBabyDown = 0.5f;
-  float HitFoodUp = 0.5f;
+  float LimitPerFloor = 4.5f;  // how far from the floor's middle steering may take the ball
   bool IsGoaling = false;
-  engine::Ref<RunTween> tweenRotation;
-  engine::Ref<engine::Object> SphereParrent;
-  int lastContraints = 0;
   bool IsStartingAnimation = true;
-  float StatusTopY = 0.25f;
   bool IsInTunnel = false;
-  engine::Ref<engine::Object> magnetEffect;
-  engine::Ref<engine::Object> onimodeEffect;
-  engine::Ref<engine::Collider> spherecol;
-  engine::Ref<engine::Collider> capsulecol;
-  bool NeedIncreaseSpeedWhenGoalBecauseMrVeskWant = false;
-  engine::Ref<RunTween> tweenScale;
+  bool speedUpTowardsGoal = false;  // on the goal rail: the ball keeps gaining speed
   bool IsCharacterLoaded = false;
   float LerpFogY = -50.0f;
   float JumpTargetY = 0.0f;
@@ -82,6 +99,9 @@ class Player : public engine::Component, public engine::CollisionListener {
   bool wasUpdateSpeedGoal = false;
   bool NeedStopHaptic = false;
   glm::vec3 targetScale{0.0f};
+
+  // Whether touching a piece with this tag shrinks the ball.
+  static bool IsObstacleTag(std::string_view tag);
 
   bool IsJump() const { return isJump_; }
   bool DieByBlock() const { return dieByBlock_; }
@@ -111,6 +131,29 @@ class Player : public engine::Component, public engine::CollisionListener {
   void ResetContrainst();
 
  private:
+  // A piece that shrinks the ball when it touches it.
+  struct Obstacle {
+    std::string_view tag;
+    float PlayerTuning::*shrink;                    // one of the tuning's hits
+    void (GameManager::*effect)(glm::vec3 position);  // the run controller's burst
+    bool withSound;
+  };
+  static const std::vector<Obstacle>& Obstacles();
+  static const Obstacle* FindObstacle(std::string_view tag);
+  // How the ball meets a piece: a collision begins or ends, or it enters a trigger.
+  enum class Contact { Touch, Leave, Enter };
+  // A course piece's effect on the ball, found by the contact and the tag of the piece.
+  struct TagReaction {
+    Contact contact;
+    std::string_view tag;
+    void (*react)(Player& player, engine::Object& piece);
+  };
+  static const std::vector<TagReaction>& Reactions();
+  // The grace after leaving a floor before the ball counts as falling, in seconds.
+  static constexpr double kFloorLeaveGrace = 0.25;
+  // The steering room over the floor after a jump platform, until the next floor sets its own.
+  static constexpr float kLimitAfterJump = 12.0f;
+
   static GameManager* Manager();
   static bool IsRunPlaying();
   static int SpeedPattern();
@@ -123,6 +166,16 @@ class Player : public engine::Component, public engine::CollisionListener {
   void FollowFog(float dt);
   void UpdateJump(float dt);
   void PullFoods();
+  void React(Contact contact, engine::Object& piece);
+  void TakeOff();
+  void TouchGoal();
+  void LeaveRail();
+  void LeaveFloor();
+  void LeaveJumpPlatform();
+  void ReachPlates();
+  void EnterTunnel();
+  void Eat(engine::Object& food);
+  void EnterGoal();
   void Land();
   void LandOnRail(engine::Object& rail);
   void LandOnFloor(engine::Object& floor);
@@ -130,8 +183,7 @@ class Player : public engine::Component, public engine::CollisionListener {
   void LandOnPlate(engine::Object& plate);
   void ApplyRailSpeed();
   void ApplyFloorSpeed();
-  void HitObstacle(engine::Object& obstacle, float shrink, int effect, bool withSound);
-  void ShowHitBlockEffect(glm::vec3 pos, int effect);
+  void HitObstacle(engine::Object& piece, const Obstacle& obstacle);
   void DieByShrinking();
   void FallOff();
   void Squash();
@@ -147,6 +199,7 @@ class Player : public engine::Component, public engine::CollisionListener {
   engine::Routine LeaveTunnel();
   engine::Routine ItemTimer(engine::Ref<engine::Object> effect, bool Player::*active, float seconds);
 
+  int heldConstraints_ = 0;  // the body's constraints, held still until the start
   bool isJump_ = false;
   bool dieByBlock_ = false;
   bool isOniMode_ = false;

@@ -23,15 +23,15 @@ void Player::Scale(float scaleOffset) {
     else if (ForwardSpeed < 38.0f) ForwardSpeed += 1.5f;
   }
   targetScale = GetTransform().LocalScale() + glm::vec3(scaleOffset);
-  if (targetScale.x > MaxScale) targetScale = glm::vec3(MaxScale);
+  if (targetScale.x > tuning.maxScale) targetScale = glm::vec3(tuning.maxScale);
   float duration = 0.2f;
   if (scaleOffset < -999.0f) {
     targetScale = glm::vec3(kTunnelScale);
     duration = 0.5f;
-  } else if (scaleOffset < 0.0f && targetScale.x < MinScale) {
+  } else if (scaleOffset < 0.0f && targetScale.x < tuning.minScale) {
     DieByShrinking();
   }
-  RunTween::Begin(GetObject(), TweenKind::Scale, targetScale, duration).curve = scaleCurve;
+  RunTween::Begin(GetObject(), TweenKind::Scale, targetScale, duration).curve = tuning.scaleCurve;
   scaleRoutine_ = StartRoutine(FinishScaling(duration));
 }
 
@@ -43,11 +43,11 @@ engine::Routine Player::FinishScaling(float duration) {
 
 void Player::DieByShrinking() {
   dieByBlock_ = true;
-  if (spherecol) spherecol->SetEnabled(false);
-  if (capsulecol) capsulecol->SetEnabled(true);
-  if (tweenRotation) tweenRotation->SetEnabled(false);
-  if (SphereParrent) SphereParrent->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
-  if (playerAnim) playerAnim->SetApplyRootMotion(true);
+  if (parts.sphereCollider) parts.sphereCollider->SetEnabled(false);
+  if (parts.capsuleCollider) parts.capsuleCollider->SetEnabled(true);
+  if (parts.tweenRotation) parts.tweenRotation->SetEnabled(false);
+  if (parts.sphereHolder) parts.sphereHolder->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+  if (parts.animator) parts.animator->SetApplyRootMotion(true);
   SetTrigger("dead_by_toge");
   targetScale = glm::vec3(2.0f);
   HideEffect();
@@ -60,13 +60,13 @@ void Player::DieByShrinking() {
 void Player::SetOniMode() {
   isOniMode_ = true;
   if (GameManager* run = Manager()) run->CountDownStatus(UserData::ItemTime(), 0);
-  StartRoutine(ItemTimer(onimodeEffect, &Player::isOniMode_, UserData::ItemTime()));
+  StartRoutine(ItemTimer(parts.oniModeEffect, &Player::isOniMode_, UserData::ItemTime()));
 }
 
 void Player::SetMagnet() {
   haveManget_ = true;
   if (GameManager* run = Manager()) run->CountDownStatus(UserData::ItemTime(), 1);
-  StartRoutine(ItemTimer(magnetEffect, &Player::haveManget_, UserData::ItemTime()));
+  StartRoutine(ItemTimer(parts.magnetEffect, &Player::haveManget_, UserData::ItemTime()));
 }
 
 // Each pickup runs its own timer; the first to finish switches the item off.
@@ -79,8 +79,8 @@ engine::Routine Player::ItemTimer(engine::Ref<engine::Object> effect, bool Playe
 }
 
 void Player::HideEffect() {
-  if (magnetEffect) magnetEffect->SetActive(false);
-  if (onimodeEffect) onimodeEffect->SetActive(false);
+  if (parts.magnetEffect) parts.magnetEffect->SetActive(false);
+  if (parts.oniModeEffect) parts.oniModeEffect->SetActive(false);
   if (GameManager* run = Manager()) run->StopCountDownStatus();
   isOniMode_ = false;
   haveManget_ = false;

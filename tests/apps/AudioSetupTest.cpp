@@ -7,7 +7,7 @@
 #include "audio/AudioName.h"
 #include "audio/BGMManager.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Application.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
 #include "profile/UserData.h"
 #include "support/EngineFixture.h"

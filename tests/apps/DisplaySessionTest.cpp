@@ -3,12 +3,12 @@
 #include <filesystem>
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/PngFile.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
 #include "support/RunProgram.h"
 #include "support/TempDir.h"

@@ -4,12 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Input.h"
 #include "engine/platform/MemoryPrefsBackend.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
 #include "engine/ui/UIButton.h"
 #include "engine/ui/UICanvas.h"

@@ -5,12 +5,12 @@
 #include <thread>
 
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/Application.h"
 #include "engine/core/Random.h"
 #include "engine/core/SteppingClock.h"
 #include "engine/platform/DataFolder.h"
 #include "engine/platform/MemoryPrefsBackend.h"
 #include "engine/platform/Prefs.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/SceneManager.h"
 

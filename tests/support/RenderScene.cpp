@@ -1,9 +1,9 @@
 #include "support/RenderScene.h"
 
-#include "engine/core/Application.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Instantiate.h"
 #include "engine/scene/PrefabLoader.h"
 #include "support/OffscreenRender.h"

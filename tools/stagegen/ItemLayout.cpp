@@ -3,13 +3,12 @@
 #include <cmath>
 #include <numbers>
 
+#include "PieceTable.h"
+
 namespace stagegen {
 namespace {
 
-bool IsObstacle(ItemKind kind) {
-  return kind == ItemKind::Block || kind == ItemKind::Toge || kind == ItemKind::TogeRed ||
-         kind == ItemKind::TogeSilver || kind == ItemKind::TogeBaby;
-}
+bool IsObstacle(ItemKind kind) { return PieceTable::Of(kind).role == PieceRole::Obstacle; }
 
 // Obstacles in a row leave half a unit between them, so a row reads as one wall with gaps to find.
 float RowSpacing(ItemKind kind) { return IsObstacle(kind) ? 2.5f : 2.0f; }
@@ -56,31 +55,11 @@ float SurfaceHalfWidth(const Surface& surface) {
   }
 }
 
-bool IsCoursePiece(ItemKind kind) {
-  switch (kind) {
-    case ItemKind::Stamps:
-    case ItemKind::WallUp:
-    case ItemKind::WallScale:
-    case ItemKind::Wall:
-    case ItemKind::Gate:
-    case ItemKind::FastZone: return true;
-    default: return false;
-  }
-}
+bool IsCoursePiece(ItemKind kind) { return PieceTable::Of(kind).role == PieceRole::Course; }
 
-// The distances match the prefabs: the stamps' heads are 3 deep, the rising walls stand 24 past
-// their trigger, the growing wall and the gate's door 20 past their own and 6 wide, a wall is
-// 1 deep and a fast zone as long as it is made.
 Reach ItemReach(const Item& item) {
-  switch (item.kind) {
-    case ItemKind::Stamps: return {1.5f, 0.0f, true};
-    case ItemKind::WallUp: return {24.5f, 0.0f, true};
-    case ItemKind::WallScale:
-    case ItemKind::Gate: return {20.5f, 3.0f, false};
-    case ItemKind::Wall: return {0.5f, 0.0f, true};
-    case ItemKind::FastZone: return {item.length, 0.0f, true};
-    default: return {};
-  }
+  const Footprint& footprint = PieceTable::Of(item.kind).footprint;
+  return {footprint.stretches ? item.length : footprint.along, footprint.halfWidth, footprint.spansCourse};
 }
 
 float SideRoom(const Surface& surface) {

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ItemLayout.h"
+#include "PieceTable.h"
 
 namespace stagegen {
 namespace {
@@ -90,23 +91,6 @@ const std::map<std::string, SurfaceKind>& SurfaceWords() {
   return words;
 }
 
-const std::map<std::string, ItemKind>& ItemWords() {
-  static const std::map<std::string, ItemKind> words = {
-      {"block", ItemKind::Block},   {"blocks", ItemKind::Block}, {"toge", ItemKind::Toge},
-      {"food", ItemKind::Food},     {"gem", ItemKind::Gem},      {"gems", ItemKind::Gem},
-      {"key", ItemKind::Key},       {"magnet", ItemKind::Magnet}, {"oni", ItemKind::OniMode},
-      {"tunnel", ItemKind::Tunnel}, {"hint", ItemKind::Hint},     {"stamps", ItemKind::Stamps},
-      {"wallup", ItemKind::WallUp}, {"wallscale", ItemKind::WallScale}, {"wall", ItemKind::Wall},
-      {"gate", ItemKind::Gate},     {"fastzone", ItemKind::FastZone}};
-  return words;
-}
-
-const std::map<std::string, ItemKind>& TogeColours() {
-  static const std::map<std::string, ItemKind> words = {
-      {"red", ItemKind::TogeRed}, {"silver", ItemKind::TogeSilver}, {"baby", ItemKind::TogeBaby}};
-  return words;
-}
-
 const std::map<std::string, Shape>& ShapeWords() {
   static const std::map<std::string, Shape> words = {{"row", Shape::Row}, {"line", Shape::Line}, {"arc", Shape::Arc}};
   return words;
@@ -166,8 +150,7 @@ Surface ParseSurface(SurfaceKind kind, const std::vector<std::string>& words) {
 std::vector<std::string> AllowedOptions(const Item& item) {
   std::vector<std::string> allowed = {"at"};
   if (!ItemReach(item).spansCourse) allowed.push_back("x");
-  if (item.kind == ItemKind::Wall) allowed.push_back("type");
-  if (item.kind == ItemKind::FastZone) allowed.insert(allowed.end(), {"length", "speed"});
+  for (std::string_view option : PieceTable::Of(item.kind).options) allowed.emplace_back(option);
   return allowed;
 }
 
@@ -177,13 +160,11 @@ int WallType(float type) {
   return static_cast<int>(type);
 }
 
-Item ParseItem(ItemKind kind, const std::vector<std::string>& words) {
+Item ParseItem(const PieceKind& piece, const std::vector<std::string>& words) {
   Item item;
+  const ItemKind kind = piece.kind;
   item.kind = kind;
-  std::size_t next = 1;
-  if (kind == ItemKind::Toge && next < words.size() && TogeColours().count(words[next])) {
-    item.kind = TogeColours().at(words[next++]);
-  }
+  std::size_t next = piece.variant.empty() ? 1 : 2;
   // "blocks 3 row" and "food line 8" read alike: a count and a shape, in either order.
   bool counted = false;
   bool shaped = false;
@@ -199,7 +180,7 @@ Item ParseItem(ItemKind kind, const std::vector<std::string>& words) {
   if (item.count < 1 || item.count > kMaxCount) throw LineError("a count must be 1 to 40");
   if (item.count > 1 && !shaped) throw LineError("several pieces need a shape: row, line or arc");
   if (shaped && !counted) throw LineError("a shape needs a count, such as '" + words[0] + " 3 row'");
-  const bool single = kind == ItemKind::Tunnel || kind == ItemKind::Hint || IsCoursePiece(kind);
+  const bool single = piece.role != PieceRole::Pickup && piece.role != PieceRole::Obstacle;
   if (single && item.count > 1) throw LineError("'" + words[0] + "' stands alone; it takes no count");
   const auto options = Options(words, next, AllowedOptions(item));
   item.at = OptionOr(options, "at", 0.0f);
@@ -231,7 +212,7 @@ void CheckCoursePieceFits(const Item& item, const Reach& reach, const Surface& s
 // The ball only rolls forward, so whatever stands behind its start is never met. The hint is a
 // drawing over the start, not something met.
 void CheckAheadOfStart(const Item& item, float surfaceZ) {
-  if (item.kind == ItemKind::Hint) return;
+  if (PieceTable::Of(item.kind).role == PieceRole::Drawing) return;
   for (const Spot& spot : LayOut(item)) {
     const float z = surfaceZ + spot.z;
     if (z < 0.0f) {
@@ -306,16 +287,15 @@ ParseResult ParseStage(const std::string& text, const std::string& fileName) {
       } else if (const auto surface = SurfaceWords().find(words[0]); surface != SurfaceWords().end()) {
         stage.surfaces.push_back(ParseSurface(surface->second, words));
         stage.surfaces.back().line = lineNumber;
-      } else if (const auto item = ItemWords().find(words[0]); item != ItemWords().end()) {
+      } else if (const PieceKind* piece = PieceTable::Named(words[0], words.size() > 1 ? words[1] : "")) {
         if (stage.surfaces.empty()) throw LineError("'" + words[0] + "' comes before any surface to stand on");
-        Item parsed = ParseItem(item->second, words);
+        Item parsed = ParseItem(*piece, words);
         parsed.line = lineNumber;
         CheckFits(parsed, stage.surfaces.back(), LastSurfaceStartZ(stage));
         stage.surfaces.back().items.push_back(parsed);
       } else {
-        throw LineError("unknown word '" + words[0] +
-                        "' (a line starts with floor, wide, rail, gap, jump, fold, hole, goal, block, toge, food, "
-                        "gem, key, magnet, oni, tunnel, hint, stamps, wallup, wallscale, wall, gate or fastzone)");
+        throw LineError("unknown word '" + words[0] + "' (a line starts with floor, wide, rail, gap, jump, fold, hole, goal, " +
+                        PieceTable::Words() + ")");
       }
     }
     if (!goalSeen) {

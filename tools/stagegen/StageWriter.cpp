@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "ItemLayout.h"
+#include "PieceTable.h"
 
 namespace stagegen {
 namespace {
@@ -23,29 +24,7 @@ double Tidy(float value) { return std::round(static_cast<double>(value) * 1000.0
 
 Json Vec(float x, float y, float z) { return Json::array({Tidy(x), Tidy(y), Tidy(z)}); }
 
-std::string PiecePrefab(ItemKind kind) {
-  switch (kind) {
-    case ItemKind::Block: return "Block";
-    case ItemKind::Toge: return "Toge";
-    case ItemKind::TogeRed: return "TogeRed";
-    case ItemKind::TogeSilver: return "TogeSilver";
-    case ItemKind::TogeBaby: return "TogeBaby";
-    case ItemKind::Food: return "Food";
-    case ItemKind::Gem: return "Gem";
-    case ItemKind::Key: return "ItemKey";
-    case ItemKind::Magnet: return "ItemMagnet";
-    case ItemKind::OniMode: return "ItemOniMode";
-    case ItemKind::Tunnel: return "Tunnel";
-    case ItemKind::Hint: return "Hint";
-    case ItemKind::Stamps: return "StampBlock";
-    case ItemKind::WallUp: return "WallUp";
-    case ItemKind::WallScale: return "WallScale";
-    case ItemKind::Wall: return "Wall";
-    case ItemKind::Gate: return "Gate";
-    case ItemKind::FastZone: return "FastZone";
-  }
-  return "";
-}
+std::string PiecePrefab(ItemKind kind) { return std::string(PieceTable::Of(kind).prefab); }
 
 class Builder {
  public:

@@ -4,9 +4,9 @@
 
 #include <algorithm>
 
-#include "engine/core/Application.h"
 #include "engine/platform/Device.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Application.h"
 #include "sdk/SdkLog.h"
 #include "sdk/base/RuntimePlatform.h"
 #include "sdk/base/SimpleWeChatGameClubBtn.h"

@@ -82,7 +82,7 @@ TEST_F(AnimatedComponentsTest, CurlShrinksAboutTheMiddleAndStandingUndoesOnlyTha
   Transform& own = animator_->GetTransform();
   own.SetLocalPosition({1.0f, 0.0f, 3.0f});
   own.SetLocalScale(glm::vec3(2.0f));
-  const auto middle = [&] { return own.LocalPosition() + own.LocalScale() * engine::CharacterPoses::kMiddle; };
+  const auto middle = [&] { return own.LocalPosition() + own.LocalScale() * engine::PoseTable::Current().middle; };
   const glm::vec3 standingMiddle = middle();
   animator_->Play("Roll");
   AdvanceFrames(1);

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/RuntimeInitialize.h"
 #include "engine/core/SteppingClock.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"
 #include "engine/scene/SceneObjects.h"

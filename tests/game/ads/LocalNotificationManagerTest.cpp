@@ -9,9 +9,9 @@
 #include <nlohmann/json.hpp>
 
 #include "ads/CryptoPrefs.h"
-#include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/platform/DataFolder.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/SceneObjects.h"
 #include "sdk/channels/ost/standin/HostCallLog.h"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "app/BackTitleButtonAssistant.h"
 #include "app/MainManager.h"
+#include "debug/BackTitleButtonAssistant.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
 #include "engine/scene/SceneManager.h"

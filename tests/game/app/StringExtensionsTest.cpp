@@ -4,9 +4,9 @@
 
 #include <map>
 
-#include "app/DictionaryExtensions.h"
 #include "app/StringBuilderExtension.h"
 #include "app/StringUtility.h"
+#include "profile/DictionaryExtensions.h"
 
 namespace game {
 namespace {

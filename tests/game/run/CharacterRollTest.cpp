@@ -7,12 +7,12 @@
 #include "RunFixture.h"
 #include "app/Define.h"
 #include "app/SceneObjectExtension.h"
-#include "engine/core/Application.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderSystem.h"
+#include "engine/scene/Application.h"
 #include "profile/UserData.h"
 #include "run/RunTween.h"
 #include "support/OffscreenRender.h"
@@ -85,7 +85,7 @@ class CharacterRollTest : public RunFixture, public ::testing::WithParamInterfac
     UserData::SetCharaSkinIdx(skin);
     MakePlayer();
     AdvanceFrames(1);
-    SceneObjectExtension::SetLayerInChildren(player_->SphereParrent.Get(), kCharacterLayer);
+    SceneObjectExtension::SetLayerInChildren(player_->parts.sphereHolder.Get(), kCharacterLayer);
   }
 
   Silhouette Look(View view) {
@@ -159,7 +159,7 @@ TEST_P(CharacterRollTest, StandsAtTheStartRollsAsABallAndStandsOnTheGoalPlates) 
   Advance(0.5);
   ExpectUpright(Look(View::Side), name + " held at the start");
   Advance(1.2);
-  ASSERT_TRUE(player_->tweenRotation->IsPlaying()) << name;
+  ASSERT_TRUE(player_->parts.tweenRotation->IsPlaying()) << name;
   // Five looks 75 degrees of the turn apart, from each side, cover every phase of the turn.
   for (int look = 0; look < 5; ++look) {
     ExpectBall(Look(View::Side), standing.height, name + " rolling, seen from the side");
@@ -167,10 +167,10 @@ TEST_P(CharacterRollTest, StandsAtTheStartRollsAsABallAndStandsOnTheGoalPlates) 
     AdvanceFrames(3);
   }
   PlaceGoalPlatesAhead();
-  for (int frame = 0; frame < 180 && player_->tweenRotation->IsPlaying(); ++frame) AdvanceFrames(1);
-  ASSERT_FALSE(player_->tweenRotation->IsPlaying()) << name << " never reached the goal plates";
+  for (int frame = 0; frame < 180 && player_->parts.tweenRotation->IsPlaying(); ++frame) AdvanceFrames(1);
+  ASSERT_FALSE(player_->parts.tweenRotation->IsPlaying()) << name << " never reached the goal plates";
   AdvanceFrames(2);
-  ExpectHeadUp(*player_->SphereParrent, name + " on the goal plates");
+  ExpectHeadUp(*player_->parts.sphereHolder, name + " on the goal plates");
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySkin, CharacterRollTest, ::testing::Range(0, static_cast<int>(Define::PlayerPrefabName.size())));

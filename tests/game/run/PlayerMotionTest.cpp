@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <utility>
+
 #include "RunFixture.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/platform/Input.h"
@@ -78,41 +81,43 @@ TEST_F(PlayerMotionTest, StartHoldKeepsTheBallUpThenLetsItRoll) {
   Advance(0.5);
   EXPECT_LT(player_->GetTransform().Position().y, 2.2f);
   EXPECT_FALSE(player_->IsStartingAnimation);
-  EXPECT_TRUE(player_->tweenRotation->IsPlaying());
+  EXPECT_TRUE(player_->parts.tweenRotation->IsPlaying());
 }
 
-TEST_F(PlayerMotionTest, SteeringStopsAtTheFloorsEdgeLessTheBallsSize) {
-  for (const auto& [piece, edge] : {std::pair{"WideFloor", 9.5f}, std::pair{"Floor", 4.0f}}) {
-    SCOPED_TRACE(piece);
-    TearDown();
-    SetUp();
-    LongFloor(piece);
-    MakePlayer({0.0f, 2.35f, 0.0f}, 5.0f);
-    StartRun();
-    DragRight(30, 60.0f);
-    EXPECT_NEAR(X(), edge, 1e-3f);
-  }
+// A floor and where steering stops on it.
+class SteeringEdgeTest : public PlayerMotionTest, public testing::WithParamInterface<std::pair<const char*, float>> {};
+
+TEST_P(SteeringEdgeTest, SteeringStopsAtTheFloorsEdgeLessTheBallsSize) {
+  const auto [piece, edge] = GetParam();
+  LongFloor(piece);
+  MakePlayer({0.0f, 2.35f, 0.0f}, 5.0f);
+  StartRun();
+  DragRight(30, 60.0f);
+  EXPECT_NEAR(X(), edge, 1e-3f);
 }
 
-TEST_F(PlayerMotionTest, LandingBesideANarrowFloorDropsTheBallOff) {
-  for (const auto& [x, fallsOff] : {std::pair{5.76f, true}, std::pair{5.74f, false}}) {
-    SCOPED_TRACE(x);
-    TearDown();
-    SetUp();
-    Place("Floor", {0.0f, 0.0f, -10.0f});
-    MakePlayer();
-    manager_->GameStart();
-    player_->rig->SetPosition({x, 2.8f, 0.0f});
-    // Values a landing resets, so the test sees the moment it lands on the fence.
-    player_->LimitPerFloor = 12.0f;
-    player_->FloorX = 99.0f;
-    ASSERT_TRUE(AdvanceUntil([&] { return player_->LimitPerFloor != 12.0f; }, 3.0));
-    EXPECT_EQ(player_->LimitPerFloor, 4.5f);
-    EXPECT_EQ(manager_->state, fallsOff ? GameManager::State::Ending : GameManager::State::Playing);
-    EXPECT_EQ(player_->SphereParrent->GetTransform().Find("Bear_FBX_ragdoll(Clone)") != nullptr, fallsOff);
-    EXPECT_EQ(player_->FloorX, fallsOff ? 99.0f : 0.0f);
-  }
+INSTANTIATE_TEST_SUITE_P(Floors, SteeringEdgeTest, testing::Values(std::pair{"WideFloor", 9.5f}, std::pair{"Floor", 4.0f}));
+
+// Where the ball comes down beside a narrow floor, and whether it falls off.
+class NarrowLandingTest : public PlayerMotionTest, public testing::WithParamInterface<std::pair<float, bool>> {};
+
+TEST_P(NarrowLandingTest, LandingBesideANarrowFloorDropsTheBallOff) {
+  const auto [x, fallsOff] = GetParam();
+  Place("Floor", {0.0f, 0.0f, -10.0f});
+  MakePlayer();
+  manager_->GameStart();
+  player_->parts.rig->SetPosition({x, 2.8f, 0.0f});
+  // Values a landing resets, so the test sees the moment it lands on the fence.
+  player_->LimitPerFloor = 12.0f;
+  player_->FloorX = 99.0f;
+  ASSERT_TRUE(AdvanceUntil([&] { return player_->LimitPerFloor != 12.0f; }, 3.0));
+  EXPECT_EQ(player_->LimitPerFloor, 4.5f);
+  EXPECT_EQ(manager_->state, fallsOff ? GameManager::State::Ending : GameManager::State::Playing);
+  EXPECT_EQ(player_->parts.sphereHolder->GetTransform().Find("Bear_FBX_ragdoll(Clone)") != nullptr, fallsOff);
+  EXPECT_EQ(player_->FloorX, fallsOff ? 99.0f : 0.0f);
 }
+
+INSTANTIATE_TEST_SUITE_P(Offsets, NarrowLandingTest, testing::Values(std::pair{5.76f, true}, std::pair{5.74f, false}));
 
 TEST_F(PlayerMotionTest, EachMagnetRunsItsOwnTimerAndTheFirstEndsIt) {
   UserData::SetItemTime(5.0f);
@@ -123,7 +128,7 @@ TEST_F(PlayerMotionTest, EachMagnetRunsItsOwnTimerAndTheFirstEndsIt) {
   player_->SetMagnet();
   Advance(2.4);
   EXPECT_TRUE(player_->HaveManget());
-  EXPECT_FALSE(player_->magnetEffect->ActiveSelf());
+  EXPECT_FALSE(player_->parts.magnetEffect->ActiveSelf());
   Advance(0.2);
   EXPECT_FALSE(player_->HaveManget());
 }
@@ -155,33 +160,37 @@ TEST_F(PlayerMotionTest, MagnetPullsNearbyFoodOnceAndTheBallEatsIt) {
   EXPECT_EQ(far->Name(), "Food(Clone)");
 }
 
-TEST_F(PlayerMotionTest, RailsAndFoodChangeSpeedByThePattern) {
-  struct SpeedCase {
-    int pattern;
-    float afterFood, onRail, backOnFloor;
-  };
-  for (const SpeedCase& c : {SpeedCase{1, 20.0f, 25.0f, 20.0f}, SpeedCase{0, 21.5f, 26.5f, 21.5f}}) {
-    SCOPED_TRACE(c.pattern);
-    TearDown();
-    SetUp();
-    MainManager::Instance()->PlayerSpeedPatternIdx = c.pattern;
-    Place("WideFloor", {0.0f, 0.0f, -10.0f});
-    Place("Food", {0.0f, 0.0f, 30.0f});
-    engine::Object* rail = Place("Rail", {0.0f, -0.2f, 40.0f});
-    rail->GetComponent<Rail>()->Lenght = 20.0f;
-    rail->GetComponent<Rail>()->UpdateLenght();
-    Place("WideFloor", {0.0f, 0.0f, 60.0f})->GetTransform().SetLocalScale({1.0f, 1.0f, 300.0f});
-    MakePlayer();
-    StartRun();
-    ASSERT_TRUE(AdvanceUntil([&] { return manager_->_score() == 1; }, 3.0));
-    EXPECT_EQ(player_->ForwardSpeed, c.afterFood);
-    ASSERT_TRUE(AdvanceUntil([&] { return player_->SpeedUpEffectBase->ActiveSelf(); }, 3.0));
-    EXPECT_EQ(player_->ForwardSpeed, c.onRail);
-    ASSERT_TRUE(AdvanceUntil([&] { return !player_->SpeedUpEffectBase->ActiveSelf(); }, 3.0));
-    EXPECT_EQ(player_->ForwardSpeed, c.backOnFloor);
-    EXPECT_EQ(manager_->state, GameManager::State::Playing);
-  }
+struct SpeedCase {
+  int pattern;
+  float afterFood, onRail, backOnFloor;
+};
+
+void PrintTo(const SpeedCase& c, std::ostream* out) { *out << "speed rule " << c.pattern; }
+
+class SpeedRuleTest : public PlayerMotionTest, public testing::WithParamInterface<SpeedCase> {};
+
+TEST_P(SpeedRuleTest, RailsAndFoodChangeSpeedByThePattern) {
+  const SpeedCase& c = GetParam();
+  MainManager::Instance()->PlayerSpeedPatternIdx = c.pattern;
+  Place("WideFloor", {0.0f, 0.0f, -10.0f});
+  Place("Food", {0.0f, 0.0f, 30.0f});
+  engine::Object* rail = Place("Rail", {0.0f, -0.2f, 40.0f});
+  rail->GetComponent<Rail>()->Lenght = 20.0f;
+  rail->GetComponent<Rail>()->UpdateLenght();
+  Place("WideFloor", {0.0f, 0.0f, 60.0f})->GetTransform().SetLocalScale({1.0f, 1.0f, 300.0f});
+  MakePlayer();
+  StartRun();
+  ASSERT_TRUE(AdvanceUntil([&] { return manager_->_score() == 1; }, 3.0));
+  EXPECT_EQ(player_->ForwardSpeed, c.afterFood);
+  ASSERT_TRUE(AdvanceUntil([&] { return player_->parts.speedUpEffect->ActiveSelf(); }, 3.0));
+  EXPECT_EQ(player_->ForwardSpeed, c.onRail);
+  ASSERT_TRUE(AdvanceUntil([&] { return !player_->parts.speedUpEffect->ActiveSelf(); }, 3.0));
+  EXPECT_EQ(player_->ForwardSpeed, c.backOnFloor);
+  EXPECT_EQ(manager_->state, GameManager::State::Playing);
 }
+
+INSTANTIATE_TEST_SUITE_P(Patterns, SpeedRuleTest,
+                         testing::Values(SpeedCase{1, 20.0f, 25.0f, 20.0f}, SpeedCase{0, 21.5f, 26.5f, 21.5f}));
 
 }  // namespace
 }  // namespace game

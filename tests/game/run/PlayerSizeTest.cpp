@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <utility>
+
 #include "RunFixture.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Rigidbody.h"
@@ -27,7 +30,7 @@ class PlayerSizeTest : public RunFixture {
   }
   float Size() const { return player_->GetTransform().LocalScale().x; }
   bool Triggered(const std::string& trigger) const {
-    const auto& triggers = player_->playerAnim->Triggers();
+    const auto& triggers = player_->parts.animator->Triggers();
     return std::find(triggers.begin(), triggers.end(), trigger) != triggers.end();
   }
 
@@ -53,30 +56,31 @@ struct HitCase {
   bool dies;
 };
 
-TEST_F(PlayerSizeTest, HitsShrinkTheBallAndKillItBelowTheMinimum) {
-  const HitCase cases[] = {
-      {"Block", 3.2f, 2.0f, true},  {"Block", 3.3f, 1.55f, false}, {"Toge", 3.0f, 1.75f, false},
-      {"TogeBaby", 1.9f, 2.0f, true}, {"TogeBaby", 2.0f, 1.5f, false},
-  };
-  for (const HitCase& hit : cases) {
-    SCOPED_TRACE(testing::Message() << hit.piece << " at " << hit.size);
-    TearDown();
-    SetUp();
-    RollInto(hit.piece, hit.size);
-    EXPECT_FALSE(obstacle_->ActiveSelf());
-    EXPECT_NEAR(Size(), hit.after, 1e-4f);
-    EXPECT_EQ(player_->DieByBlock(), hit.dies);
-    EXPECT_EQ(Triggered("dead_by_toge"), hit.dies);
-    EXPECT_EQ(manager_->state, hit.dies ? GameManager::State::Ending : GameManager::State::Playing);
-    EXPECT_EQ(Played("Damage"), std::string(hit.piece) == "TogeBaby" ? 0 : 1);
-  }
+void PrintTo(const HitCase& hit, std::ostream* out) { *out << hit.piece << " at " << hit.size; }
+
+class PlayerHitTest : public PlayerSizeTest, public testing::WithParamInterface<HitCase> {};
+
+TEST_P(PlayerHitTest, HitsShrinkTheBallAndKillItBelowTheMinimum) {
+  const HitCase& hit = GetParam();
+  RollInto(hit.piece, hit.size);
+  EXPECT_FALSE(obstacle_->ActiveSelf());
+  EXPECT_NEAR(Size(), hit.after, 1e-4f);
+  EXPECT_EQ(player_->DieByBlock(), hit.dies);
+  EXPECT_EQ(Triggered("dead_by_toge"), hit.dies);
+  EXPECT_EQ(manager_->state, hit.dies ? GameManager::State::Ending : GameManager::State::Playing);
+  EXPECT_EQ(Played("Damage"), std::string(hit.piece) == "TogeBaby" ? 0 : 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Pieces, PlayerHitTest,
+                         testing::Values(HitCase{"Block", 3.2f, 2.0f, true}, HitCase{"Block", 3.3f, 1.55f, false},
+                                         HitCase{"Toge", 3.0f, 1.75f, false}, HitCase{"TogeBaby", 1.9f, 2.0f, true},
+                                         HitCase{"TogeBaby", 2.0f, 1.5f, false}));
 
 TEST_F(PlayerSizeTest, ShrinkDeathSwapsTheCollidersAndBleeds) {
   RollInto("Block", 3.2f);
-  EXPECT_FALSE(player_->spherecol->Enabled());
-  EXPECT_TRUE(player_->capsulecol->Enabled());
-  EXPECT_TRUE(player_->playerAnim->ApplyRootMotion());
+  EXPECT_FALSE(player_->parts.sphereCollider->Enabled());
+  EXPECT_TRUE(player_->parts.capsuleCollider->Enabled());
+  EXPECT_TRUE(player_->parts.animator->ApplyRootMotion());
   EXPECT_NE(engine::FindObject("BloodEffect(Clone)"), nullptr);
   EXPECT_FALSE(manager_->IsClear());
 }
@@ -104,20 +108,21 @@ TEST_F(PlayerSizeTest, FoodGrowsTheBallUpToTheMaximum) {
   EXPECT_EQ(manager_->GetFoodEffectList[0]->GetTransform().Position().z, 60.0f);
 }
 
-TEST_F(PlayerSizeTest, TunnelSqueezesOnlyALargerBall) {
-  for (const auto& [size, after] : {std::pair{6.0f, Player::kTunnelScale}, std::pair{4.5f, 4.5f}}) {
-    SCOPED_TRACE(size);
-    TearDown();
-    SetUp();
-    RollInto("Tunnel", size);
-    EXPECT_NEAR(Size(), after, 1e-4f);
-    if (size > Player::kTunnelScale) {
-      const RunTween* squeeze = RunTween::Find(player_->GetObject(), TweenKind::Scale);
-      ASSERT_NE(squeeze, nullptr);
-      EXPECT_EQ(squeeze->duration, 0.5f);
-    }
+// A ball's size rolling into the tunnel, and its size after.
+class TunnelTest : public PlayerSizeTest, public testing::WithParamInterface<std::pair<float, float>> {};
+
+TEST_P(TunnelTest, SqueezesOnlyALargerBall) {
+  const auto [size, after] = GetParam();
+  RollInto("Tunnel", size);
+  EXPECT_NEAR(Size(), after, 1e-4f);
+  if (size > Player::kTunnelScale) {
+    const RunTween* squeeze = RunTween::Find(player_->GetObject(), TweenKind::Scale);
+    ASSERT_NE(squeeze, nullptr);
+    EXPECT_EQ(squeeze->duration, 0.5f);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TunnelTest, testing::Values(std::pair{6.0f, Player::kTunnelScale}, std::pair{4.5f, 4.5f}));
 
 TEST_F(PlayerSizeTest, ShrinksTowardsTheMinimumAtTheUpgradedRate) {
   manager_->IsDeveModeTestCourse = false;

@@ -69,7 +69,7 @@ TEST_F(RunEndingsTest, FallingOffTheCourseEndsTheRunOnceWithARagdoll) {
   ASSERT_TRUE(AdvanceUntil([&] { return !ends_.empty(); }, 8.0));
   Advance(2.1);
   EXPECT_EQ(ends_, std::vector<bool>{false});
-  EXPECT_NE(player_->SphereParrent->GetTransform().Find("Bear_FBX_ragdoll(Clone)"), nullptr);
+  EXPECT_NE(player_->parts.sphereHolder->GetTransform().Find("Bear_FBX_ragdoll(Clone)"), nullptr);
   EXPECT_FALSE(player_->CharacterModel()->ActiveSelf());
   EXPECT_FALSE(player_->DieByBlock());
   ExpectProfileUntouched();
@@ -84,7 +84,7 @@ TEST_F(RunEndingsTest, ShrinkDeathEndsTheRunOnceThoughTheBallRollsOn) {
   Advance(6.0);
   EXPECT_EQ(ends_, std::vector<bool>{false});
   EXPECT_TRUE(player_->DieByBlock());
-  const auto& triggers = player_->playerAnim->Triggers();
+  const auto& triggers = player_->parts.animator->Triggers();
   EXPECT_EQ(std::count(triggers.begin(), triggers.end(), "dead_by_toge"), 1);
   ExpectProfileUntouched();
 }
@@ -97,11 +97,11 @@ TEST_F(RunEndingsTest, JumpPlatformThrowsTheBallUpToGlideThenDrop) {
   ASSERT_TRUE(AdvanceUntil([&] { return player_->IsJump(); }, 3.0));
   EXPECT_EQ(engine::Physics::Gravity().y, Player::kJumpGravity);
   const float takeOffZ = player_->JumpTargetX - 52.0f;
-  EXPECT_TRUE(std::count(player_->playerAnim->Triggers().begin(), player_->playerAnim->Triggers().end(), "fly"));
-  ASSERT_TRUE(AdvanceUntil([&] { return player_->rig->Constraints() == engine::kFreezePositionY; }, 3.0));
+  EXPECT_TRUE(std::count(player_->parts.animator->Triggers().begin(), player_->parts.animator->Triggers().end(), "fly"));
+  ASSERT_TRUE(AdvanceUntil([&] { return player_->parts.rig->Constraints() == engine::kFreezePositionY; }, 3.0));
   EXPECT_GT(player_->GetTransform().Position().y, player_->JumpTargetY - 5.0f);
   EXPECT_EQ(player_->state, PlayerState::Jumping);
-  ASSERT_TRUE(AdvanceUntil([&] { return player_->rig->Constraints() == engine::kFreezeRotation; }, 3.0));
+  ASSERT_TRUE(AdvanceUntil([&] { return player_->parts.rig->Constraints() == engine::kFreezeRotation; }, 3.0));
   EXPECT_GT(player_->GetTransform().Position().z, takeOffZ + 52.0f);
 }
 

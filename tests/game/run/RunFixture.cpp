@@ -47,7 +47,7 @@ Player* RunFixture::MakePlayer(glm::vec3 at, float scale) {
   const auto prefab = engine::Resources::Load<engine::Object>("Prefabs/Run/Player");
   engine::Object* ball = engine::Instantiate(*prefab);
   player_ = ball->GetComponent<Player>();
-  player_->rig->SetPosition(at);
+  player_->parts.rig->SetPosition(at);
   ball->GetTransform().SetLocalScale(glm::vec3(scale));
   player_->targetScale = glm::vec3(scale);
   return player_;

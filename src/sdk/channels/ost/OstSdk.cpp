@@ -4,9 +4,9 @@
 
 #include <utility>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/Application.h"
 #include "sdk/channels/ost/OSTUserExtraData.h"
 #include "sdk/channels/ost/standin/OstSDKManager.h"
 #include "sdk/facade/SdkClassRegistry.h"

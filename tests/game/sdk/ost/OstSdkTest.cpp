@@ -5,14 +5,15 @@
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "OstFixture.h"
-#include "engine/core/Application.h"
 #include "engine/core/LogCapture.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/Device.h"
+#include "engine/scene/Application.h"
 #include "sdk/channels/ost/standin/NoxControl.h"
 #include "sdk/channels/ost/standin/SimulatedAdOverlay.h"
 #include "sdk/config/AppConfigAsset.h"
@@ -75,24 +76,29 @@ TEST_F(OstSdkTest, LoginSucceedsBeforeTheChannelAnswersAndALaterFailureCallsNoth
   EXPECT_EQ(roles[0]["partyName"], "宇宙无敌超级厉害帮");
 }
 
-TEST_F(OstSdkTest, ALogoutQuitsOnlyOnThe4399SubChannels) {
-  const struct {
-    std::int32_t subChannel;
-    bool supportsExit;
-    bool quits;
-    int exitCalls;
-  } cases[] = {{1006, false, true, 0}, {2019, true, true, 1}, {1007, true, false, 0}, {-1, false, false, 0}};
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.subChannel);
-    TearDown();
-    SetUp();
-    OstSDKManager::SubChannel = c.subChannel;
-    OstSDKManager::SupportsExit = c.supportsExit;
-    OstSDKManager::Instance()._ostSDKInterface.OnLoginOut();
-    EXPECT_EQ(engine::Application::QuitRequested(), c.quits);
-    EXPECT_EQ(CountHostCalls("Exit"), c.exitCalls);
-  }
+struct LogoutCase {
+  std::int32_t subChannel;
+  bool supportsExit;
+  bool quits;
+  int exitCalls;
+};
+
+void PrintTo(const LogoutCase& c, std::ostream* out) { *out << "sub-channel " << c.subChannel; }
+
+class LogoutTest : public OstSdkTest, public testing::WithParamInterface<LogoutCase> {};
+
+TEST_P(LogoutTest, ALogoutQuitsOnlyOnThe4399SubChannels) {
+  const LogoutCase& c = GetParam();
+  OstSDKManager::SubChannel = c.subChannel;
+  OstSDKManager::SupportsExit = c.supportsExit;
+  OstSDKManager::Instance()._ostSDKInterface.OnLoginOut();
+  EXPECT_EQ(engine::Application::QuitRequested(), c.quits);
+  EXPECT_EQ(CountHostCalls("Exit"), c.exitCalls);
 }
+
+INSTANTIATE_TEST_SUITE_P(SubChannels, LogoutTest,
+                         testing::Values(LogoutCase{1006, false, true, 0}, LogoutCase{2019, true, true, 1},
+                                         LogoutCase{1007, true, false, 0}, LogoutCase{-1, false, false, 0}));
 
 TEST_F(OstSdkTest, SubChannelFlags) {
   const struct {
@@ -209,21 +215,24 @@ TEST_F(OstAdvertTest, ClosingEarlyIsACancel) {
   EXPECT_EQ(result_.success, 0);
 }
 
-TEST_F(OstAdvertTest, NoFillAndAFailedShowCallFailAtOnce) {
-  for (const SimulatedAdOutcome outcome : {SimulatedAdOutcome::NoFill, SimulatedAdOutcome::Fail}) {
-    TearDown();
-    SetUp();
-    result_ = {};
-    game::AdSimulation::SetOutcome(outcome);
-    AdvanceFrames(1);
-    EXPECT_EQ(sdk_.HasVideo(), outcome == SimulatedAdOutcome::Fail);
-    ShowVideo();
-    EXPECT_EQ(result_.fail, 1);
-    EXPECT_FALSE(game::SimulatedAdOverlay::Instance().IsOpen());
-    Advance(6.0);
-    EXPECT_EQ(result_.success, 0);
-  }
+class FailedAdvertTest : public OstAdvertTest, public testing::WithParamInterface<SimulatedAdOutcome> {};
+
+TEST_P(FailedAdvertTest, NoFillAndAFailedShowCallFailAtOnce) {
+  const SimulatedAdOutcome outcome = GetParam();
+  game::AdSimulation::SetOutcome(outcome);
+  AdvanceFrames(1);
+  EXPECT_EQ(sdk_.HasVideo(), outcome == SimulatedAdOutcome::Fail);
+  ShowVideo();
+  EXPECT_EQ(result_.fail, 1);
+  EXPECT_FALSE(game::SimulatedAdOverlay::Instance().IsOpen());
+  Advance(6.0);
+  EXPECT_EQ(result_.success, 0);
 }
+
+INSTANTIATE_TEST_SUITE_P(Outcomes, FailedAdvertTest, testing::Values(SimulatedAdOutcome::NoFill, SimulatedAdOutcome::Fail),
+                         [](const testing::TestParamInfo<SimulatedAdOutcome>& info) {
+                           return info.param == SimulatedAdOutcome::NoFill ? "NoFill" : "Fail";
+                         });
 
 TEST_F(OstAdvertTest, AnInterstitialsCloseRaisesTheHandlerBeforeTheCallersClose) {
   std::vector<std::string> order;

@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "engine/core/Application.h"
 #include "engine/core/MainThreadQueue.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "sdk/channels/ost/standin/HostCallLog.h"

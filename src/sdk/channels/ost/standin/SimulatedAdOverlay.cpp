@@ -7,10 +7,10 @@
 
 #include <fmt/format.h>
 
-#include "engine/core/Application.h"
 #include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/platform/Screen.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/ui/FontMetrics.h"
 #include "engine/ui/ImmediateGui.h"

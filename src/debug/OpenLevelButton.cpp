@@ -1,4 +1,4 @@
-#include "meta/OpenLevelButton.h"
+#include "debug/OpenLevelButton.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"

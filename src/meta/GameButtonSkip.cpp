@@ -1,4 +1,4 @@
-#include "run/GameButtonSkip.h"
+#include "meta/GameButtonSkip.h"
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FieldVisitor.h"

@@ -1,4 +1,4 @@
-#include "engine/render/LiveComponents.h"
+#include "engine/scene/LiveComponents.h"
 
 #include <gtest/gtest.h>
 

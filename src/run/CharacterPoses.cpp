@@ -1,9 +1,10 @@
-#include "engine/render/CharacterPoses.h"
+#include "run/CharacterPoses.h"
 
-#include <map>
-
-namespace engine {
+namespace game {
 namespace {
+
+using engine::CharacterPose;
+using engine::PartMotion;
 
 using glm::vec3;
 
@@ -13,8 +14,8 @@ PartMotion Swing(std::string part, vec3 rotationSwing, float phase = 0.0f) {
   return {.part = std::move(part), .rotationSwing = rotationSwing, .phase = phase};
 }
 
-const std::vector<CharacterPose>& Poses() {
-  static const std::vector<CharacterPose> poses = {
+std::vector<CharacterPose> Poses() {
+  return {
       {.name = "Idle",
        .cyclesPerSecond = 0.8f,
        .motions = {{.part = "Body", .positionSwing = {0.0f, 0.02f, 0.0f}},
@@ -64,38 +65,21 @@ const std::vector<CharacterPose>& Poses() {
                    Hold("Head", {20, 0, 0}), Hold("ArmL", {0, 0, 90}), Hold("ArmR", {0, 0, -90}),
                    Hold("LegL", {0, 0, 30}), Hold("LegR", {0, 0, -30})}},
   };
-  return poses;
 }
 
-const std::map<std::string, std::string, std::less<>>& Triggers() {
-  static const std::map<std::string, std::string, std::less<>> triggers = {
-      {"new_run", "Run"}, {"fly", "Fly"}, {"new_preland", "PreLand"},
-      {"new_preroll", "PreRoll"}, {"dead_by_toge", "Dead"},
-  };
-  return triggers;
-}
+// The game's characters are all there is to animate, so the table is the engine's from the start.
+[[maybe_unused]] const bool kInstalled = (engine::PoseTable::Use(CharacterPoses::Table()), true);
 
 }  // namespace
 
-const CharacterPose& CharacterPoses::Entry() { return Poses().front(); }
-
-const std::vector<std::string>& CharacterPoses::PartNames() {
-  static const std::vector<std::string> names = {"Body", "Head", "ArmL", "ArmR", "LegL", "LegR"};
-  return names;
+engine::PoseTable CharacterPoses::Table() {
+  return {.states = Poses(),
+          .triggers = {{"new_run", "Run"}, {"fly", "Fly"}, {"new_preland", "PreLand"},
+                       {"new_preroll", "PreRoll"}, {"dead_by_toge", "Dead"}},
+          .partNames = {"Body", "Head", "ArmL", "ArmR", "LegL", "LegR"},
+          .middle = kMiddle,
+          // The death pose is final: nothing leaves it.
+          .finalState = "Dead"};
 }
 
-const CharacterPose* CharacterPoses::Find(std::string_view state) {
-  for (const CharacterPose& pose : Poses()) {
-    if (pose.name == state) return &pose;
-  }
-  return nullptr;
-}
-
-const CharacterPose* CharacterPoses::ForTrigger(std::string_view trigger) {
-  const auto found = Triggers().find(trigger);
-  return found == Triggers().end() ? nullptr : Find(found->second);
-}
-
-bool CharacterPoses::IsFinal(const CharacterPose& pose) { return pose.name == "Dead"; }
-
-}  // namespace engine
+}  // namespace game

@@ -1,4 +1,4 @@
-#include "engine/core/Application.h"
+#include "engine/scene/Application.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/BackTitleButtonAssistant.h"
+#include "debug/BackTitleButtonAssistant.h"
 
 #include "app/SceneNavigator.h"
 #include "engine/scene/ComponentRegistry.h"
