@@ -63,6 +63,7 @@ void SkinManager::Start() {
   }
   // The scene's sun lives outside the screens' prefab: the first light is the main one.
   if (!mainLight) mainLight = engine::FindObjectOfType<engine::Light>();
+  if (const engine::Light* light = mainLight.Get()) closedLightIntensity_ = light->Intensity();
   if (Define::IsIphoneX() && mainMovingTw) mainMovingTw->SetTo({0.0f, Define::IPHONE_X_TOP_Y, 0.0f});
   ShowPrice();
   if (GameManager* run = GameManager::Instance()) {
@@ -109,7 +110,7 @@ void SkinManager::ShowSkin(bool show) {
   ShowObject(ButtonClose, false);
   ShowObject(LockTouch, false);
   if (skinPreview) skinPreview->HidePreview();
-  SetLightIntensity(kClosedLightIntensity);
+  SetLightIntensity(closedLightIntensity_);
   slide_ = StartRoutine(FinishClosing());
 }
 

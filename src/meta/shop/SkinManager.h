@@ -30,7 +30,6 @@ class SkinManager : public SingletonComponentV2<SkinManager> {
   static constexpr int kVideoCoins = 30;
   static constexpr float kRouletteFrameSeconds = 0.15f;
   static constexpr float kOpenLightIntensity = 0.25f;
-  static constexpr float kClosedLightIntensity = 0.9f;
 
   engine::Event<int, bool> OnSelectCharaSkin;
   engine::Event<int> OnUnlockedCharaSkin;
@@ -88,6 +87,8 @@ class SkinManager : public SingletonComponentV2<SkinManager> {
   engine::Routine Roulette(std::vector<int> frames);
   engine::Routine ReleaseAfterCoins(float seconds);
 
+  // The sun as the scene set it, given back when the shop closes.
+  float closedLightIntensity_ = 1.0f;
   bool closed_ = true;
   bool busy_ = false;
   engine::RoutineHandle slide_{};
