@@ -2,6 +2,8 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <filesystem>
+#include <iterator>
 
 #include "../ScreensFixture.h"
 #include "ads/TumblyAnalyticsManager.h"
@@ -10,6 +12,7 @@
 #include "meta/shop/SkinManager.h"
 #include "meta/shop/SkinPreview3D.h"
 #include "profile/UserData.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {
@@ -251,6 +254,50 @@ TEST_F(SkinShopTest, TheVideoPaysThirtyCoinsOnlyWhenItSucceeds) {
   EXPECT_EQ(UserData::Coins(), 40);
   EXPECT_FALSE(Shown("SkinShop/LockTouch"));
   EXPECT_GE(Sent("Ad:impression:EarnMoney"), 1);
+}
+
+// The game's assets without one file: every other entry is linked in from the real folder.
+class AssetsWithout {
+ public:
+  explicit AssetsWithout(const std::filesystem::path& missing) { Link(SNACKROLL_ASSETS_DIR, folder_.Path(), missing); }
+  const std::filesystem::path& Root() const { return folder_.Path(); }
+
+ private:
+  static void Link(const std::filesystem::path& from, const std::filesystem::path& to, const std::filesystem::path& missing) {
+    const auto first = missing.begin();
+    for (const auto& entry : std::filesystem::directory_iterator(from)) {
+      const auto name = entry.path().filename();
+      if (name != *first) {
+        std::filesystem::create_symlink(entry.path(), to / name);
+      } else if (std::next(first) != missing.end()) {
+        std::filesystem::create_directory(to / name);
+        Link(entry.path(), to / name, missing.lexically_relative(*first));
+      }
+    }
+  }
+  testing_support::TempDir folder_;
+};
+
+TEST_F(SkinShopTest, ASlotWhoseModelIsMissingStaysEmptyWithOneWarningAndTheShopWorks) {
+  const AssetsWithout assets("Prefabs/Chara/Cat_FBX.json");
+  UseAssets(assets.Root());
+  UserData::SetSkinUnlocked(2, true);
+  UserData::SetCoins(120);
+  OpenScreens();
+  engine::LogCapture log;
+  OpenShop();
+  // The loader's own error line and one warning from the slot, both naming the model.
+  EXPECT_EQ(log.CountAt(engine::LogLevel::Warning), 1);
+  EXPECT_EQ(log.Count("Prefabs/Chara/Cat_FBX"), 2);
+  EXPECT_FALSE(SlotHasModel(2));
+  TapOn(Slot(2));  // still the player's to wear
+  EXPECT_EQ(UserData::CharaSkinIdx(), 2);
+  EXPECT_EQ(HighlightedSkins(), std::vector<int>{2});
+  TapOn(kUnlock);
+  Advance(2.0);
+  EXPECT_EQ(UserData::Coins(), 0);
+  EXPECT_NE(UserData::CharaSkinIdx(), 2);
+  EXPECT_TRUE(SlotHasModel(UserData::CharaSkinIdx()));
 }
 
 }  // namespace
