@@ -15,6 +15,8 @@ void SkinPreview3D::Visit(engine::FieldVisitor& visitor) {
   visitor.Field("CharaPreviewParrent", CharaPreviewParrent);
   visitor.Field("tweenRotation", tweenRotation);
   visitor.Field("tweenScale", tweenScale);
+  visitor.Field("TallScreenScale", TallScreenScale);
+  visitor.Field("TallScreenHolderY", TallScreenHolderY);
 }
 
 void SkinPreview3D::ShowCharaIdx(int idx) {
@@ -38,8 +40,8 @@ void SkinPreview3D::ClearHolder() {
 void SkinPreview3D::LoadSkinChara(int idx) {
   if (!CharaPreviewParrent) return;
   const bool tall = Define::IsIphoneX();
-  if (tall) ScreenActions::SetLocalY(CharaPreviewParrent, kTallScreenHolderY);
-  SkinModel::Show(*CharaPreviewParrent, idx, {glm::vec3(0.0f), tall ? kTallScreenScale : kScale});
+  if (tall) ScreenActions::SetLocalY(CharaPreviewParrent, TallScreenHolderY);
+  SkinModel::Show(*CharaPreviewParrent, idx, {glm::vec3(0.0f), tall ? TallScreenScale : kScale});
   ++loads_;
 }
 

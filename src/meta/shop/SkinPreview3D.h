@@ -11,8 +11,6 @@ namespace game {
 class SkinPreview3D : public engine::Component {
  public:
   static constexpr float kScale = 340.0f;
-  static constexpr float kTallScreenScale = 440.0f;
-  static constexpr float kTallScreenHolderY = 200.0f;
 
   void Visit(engine::FieldVisitor& visitor) override;
 
@@ -25,6 +23,9 @@ class SkinPreview3D : public engine::Component {
   engine::Ref<engine::UITweenRotation> tweenRotation;
   engine::Ref<engine::UITweenScale> tweenScale;
   int LastIdx = -1;
+  // A tall screen's panel sits higher and shows the model larger; how much is the panel's layout.
+  float TallScreenScale = 440.0f;
+  float TallScreenHolderY = 200.0f;
   // How many models the preview has loaded: a reopening on the same skin loads none.
   int LoadCount() const { return loads_; }
 
