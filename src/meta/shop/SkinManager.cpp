@@ -27,8 +27,6 @@ constexpr float kCoinButtonAloneX = 0.0f;
 constexpr float kThirdPageFromX = 801.0f;
 constexpr float kSecondPageFromX = 1.0f;
 
-void ShowObject(const engine::Ref<engine::Object>& object, bool shown) { ScreenActions::Show(object, shown); }
-
 template <typename T>
 void ShowOwner(const engine::Ref<T>& component, bool shown) {
   if (T* held = component.Get()) held->GetObject().SetActive(shown);
@@ -66,20 +64,19 @@ void SkinManager::Start() {
   if (const engine::Light* light = mainLight.Get()) closedLightIntensity_ = light->Intensity();
   if (Define::IsIphoneX() && mainMovingTw) mainMovingTw->SetTo({0.0f, Define::IPHONE_X_TOP_Y, 0.0f});
   ShowPrice();
-  if (GameManager* run = GameManager::Instance()) {
+  run_ = GameManager::Instance();
+  if (GameManager* run = run_.Get()) {
     engine::Ref<SkinManager> self(this);
     gameStartToken_ = run->OnGameStart.Add([self] {
       if (self) self->GameStart();
     });
   }
-  UpdatePageIndex(PageIndex_Chara);
 }
 
 void SkinManager::OnDestroy() {
   if (engine::UIScrollView* grid = CharaSkinCOC.Get()) grid->OnSnapped.Remove(snappedToken_);
-  if (GameManager* run = GameManager::Instance(); run != nullptr && gameStartToken_ != 0) {
-    run->OnGameStart.Remove(gameStartToken_);
-  }
+  // At a scene reload the run controller may already be gone: then so is its event.
+  if (GameManager* run = run_.Get()) run->OnGameStart.Remove(gameStartToken_);
 }
 
 void SkinManager::GameStart() { engine::Destroy(&GetObject()); }
@@ -98,6 +95,7 @@ void SkinManager::ShowSkin(bool show) {
       mainMovingTw->PlayForward();
     }
     SetRunState(true);
+    UpdatePageIndex(PageIndex_Chara);
     SetTitleObjectsShown(false);
     SetLightIntensity(kOpenLightIntensity);
     if (skinPreview) skinPreview->ScaleUpCharaWhenOpenSkinFirstTime();
@@ -107,8 +105,8 @@ void SkinManager::ShowSkin(bool show) {
   }
   if (BackTween) BackTween->PlayReverse();
   if (mainMovingTw) mainMovingTw->PlayReverse();
-  ShowObject(ButtonClose, false);
-  ShowObject(LockTouch, false);
+  ScreenActions::Show(ButtonClose, false);
+  ScreenActions::Show(LockTouch, false);
   if (skinPreview) skinPreview->HidePreview();
   SetLightIntensity(closedLightIntensity_);
   slide_ = StartRoutine(FinishClosing());
@@ -116,7 +114,7 @@ void SkinManager::ShowSkin(bool show) {
 
 engine::Routine SkinManager::FinishOpening() {
   co_await engine::WaitForSeconds(SlideSeconds());
-  ShowObject(ButtonClose, true);
+  ScreenActions::Show(ButtonClose, true);
   SelectCharaSkin(UserData::CharaSkinIdx(), false);
 }
 
@@ -132,13 +130,13 @@ engine::Routine SkinManager::FinishClosing() {
 float SkinManager::SlideSeconds() const { return mainMovingTw ? mainMovingTw->Duration() : 0.0f; }
 
 void SkinManager::SetRunState(bool shopOpen) {
-  if (GameManager* run = GameManager::Instance()) {
+  if (GameManager* run = run_.Get()) {
     run->state = shopOpen ? GameManager::State::OtherUI : GameManager::State::Waiting;
   }
 }
 
 void SkinManager::SetTitleObjectsShown(bool shown) {
-  for (const engine::Ref<engine::Object>& object : TitleObject) ShowObject(object, shown);
+  for (const engine::Ref<engine::Object>& object : TitleObject) ScreenActions::Show(object, shown);
 }
 
 void SkinManager::SetLightIntensity(float intensity) {
@@ -215,8 +213,8 @@ void SkinManager::UpdatePageIndex(int index) {
   PageIndex_Chara = index;
   for (int page = 0; page < static_cast<int>(TagLabelList.size()); ++page) ShowOwner(TagLabelList[page], page == index);
   if (Arrows.size() == 2) {
-    ShowObject(Arrows[0], index > 0);
-    ShowObject(Arrows[1], index < kPages - 1);
+    ScreenActions::Show(Arrows[0], index > 0);
+    ScreenActions::Show(Arrows[1], index < kPages - 1);
   }
   const bool offersUnlock = index == 0 && UserData::IsUnlockedAllNormalSkin() != 1;
   ShowMenuType(offersUnlock ? MenuType::UnlockAndCoin : MenuType::None);
@@ -252,7 +250,7 @@ void SkinManager::OnButtonRightClicked() { CenteringCharaPage(PageIndex_Chara + 
 void SkinManager::OnButtonLeftClicked() { CenteringCharaPage(PageIndex_Chara - 1); }
 
 void SkinManager::SetLockTouch(bool isLock) {
-  ShowObject(LockTouch, isLock);
+  ScreenActions::Show(LockTouch, isLock);
   if (GetCoinButton) GetCoinButton->SetEnableUnlockButton(!isLock);
   if (UnlockRandomButton) {
     const bool affordable = UserData::Coins() >= UserData::UnlockCharaPrice();

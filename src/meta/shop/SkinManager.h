@@ -14,6 +14,7 @@
 #include "engine/ui/UITweenPosition.h"
 #include "meta/CoinRewardManager.h"
 #include "meta/shop/MenuType.h"
+#include "run/GameManager.h"
 
 namespace game {
 
@@ -92,6 +93,7 @@ class SkinManager : public SingletonComponentV2<SkinManager> {
   bool closed_ = true;
   bool busy_ = false;
   engine::RoutineHandle slide_{};
+  engine::Ref<GameManager> run_;
   engine::Event<int>::Token snappedToken_ = 0;
   engine::Event<>::Token gameStartToken_ = 0;
 };
