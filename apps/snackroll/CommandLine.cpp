@@ -204,6 +204,7 @@ std::string HelpText() {
       "       snackroll profile set NAME VALUE    change one profile property and save\n"
       "       snackroll profile reset             reset the profile to a new player's\n"
       "       snackroll prefs dump                print every stored preference key as JSON\n"
+      "       snackroll prefs set KEY VALUE       change one stored preference, typed as the profile stores it\n"
       "       snackroll ui tree [--screen WxH]    boot headless to the Game scene and list its widgets\n"
       "\noptions:\n";
   for (const auto& [name, option] : Options()) {

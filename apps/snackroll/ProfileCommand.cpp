@@ -41,6 +41,13 @@ nlohmann::json ToJson(const engine::PrefValue& value) {
   return std::visit([](const auto& held) { return nlohmann::json(held); }, value);
 }
 
+int DumpPrefs() {
+  nlohmann::json all = nlohmann::json::object();
+  for (const engine::PrefEntry& entry : engine::Prefs::All()) all[entry.key] = ToJson(entry.value);
+  Print(all);
+  return 0;
+}
+
 }  // namespace
 
 std::string CheckProfileCommand(const std::vector<std::string>& words) {
@@ -55,7 +62,14 @@ std::string CheckProfileCommand(const std::vector<std::string>& words) {
 }
 
 std::string CheckPrefsCommand(const std::vector<std::string>& words) {
-  return words.size() == 2 && words[1] == "dump" ? "" : "prefs needs: dump (see --help)";
+  if (words.size() == 2 && words[1] == "dump") return "";
+  if (words.size() != 4 || words[1] != "set") return "prefs needs one of: dump, set KEY VALUE (see --help)";
+  try {
+    game::UserDataProperties::CheckByKey(words[2], words[3]);
+  } catch (const std::invalid_argument& error) {
+    return error.what();
+  }
+  return "";
 }
 
 int RunProfileCommand(const std::vector<std::string>& words) {
@@ -65,11 +79,11 @@ int RunProfileCommand(const std::vector<std::string>& words) {
   return ResetProfile();
 }
 
-int RunPrefsDump() {
-  nlohmann::json all = nlohmann::json::object();
-  for (const engine::PrefEntry& entry : engine::Prefs::All()) all[entry.key] = ToJson(entry.value);
-  Print(all);
-  return 0;
+int RunPrefsCommand(const std::vector<std::string>& words) {
+  if (words[1] == "dump") return DumpPrefs();
+  game::UserData::ForgetCachedValues();
+  game::UserDataProperties::SetByKey(words[2], words[3]);
+  return Save();
 }
 
 }  // namespace app

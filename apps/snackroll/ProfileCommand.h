@@ -4,7 +4,7 @@
 
 namespace app {
 
-// `profile show|set NAME VALUE|reset` and `prefs dump`: the words after the program name.
+// `profile show|set NAME VALUE|reset` and `prefs dump|set KEY VALUE`: the words after the program name.
 // Checked before the data folder is opened, so a refused command leaves no trace: the mistake,
 // or "" for words that make a command.
 std::string CheckProfileCommand(const std::vector<std::string>& words);
@@ -12,6 +12,6 @@ std::string CheckPrefsCommand(const std::vector<std::string>& words);
 // Words that passed their check, with the store open. Returns the exit status: 1 when the store
 // refused the write.
 int RunProfileCommand(const std::vector<std::string>& words);
-int RunPrefsDump();
+int RunPrefsCommand(const std::vector<std::string>& words);
 
 }  // namespace app

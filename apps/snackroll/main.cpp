@@ -30,7 +30,7 @@ int RunWithData(const app::CommandLine& line) {
   auto session = app::DataSession::Open(line.dataDir, error);
   if (!session) return Fail(error);
   if (line.words.front() == "profile") return app::RunProfileCommand(line.words);
-  return app::RunPrefsDump();
+  return app::RunPrefsCommand(line.words);
 }
 
 }  // namespace

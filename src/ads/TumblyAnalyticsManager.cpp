@@ -15,8 +15,9 @@ std::string TumblyAnalyticsManager::DesignEventKey(const std::string& sort, cons
 
 void TumblyAnalyticsManager::DesignEvent(TumblyLogType /*logType*/, const std::string& sort, const std::string& type,
                                          const std::string& position, bool onlyFirst, const std::string& extra) {
-  if (!onlyFirst) return;
   const std::string key = DesignEventKey(sort, type, position, extra);
+  OnDesignEvent.Raise(key);
+  if (!onlyFirst) return;
   if (CryptoPrefs::HasKey(key)) {
     engine::Log::Info("{}  not first ", key);
     return;

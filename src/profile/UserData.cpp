@@ -6,45 +6,23 @@
 #include "profile/ClampedInt.h"
 #include "profile/DictionaryExtensions.h"
 #include "profile/PrefsUtility.h"
+#include "profile/ProfileKeys.h"
 
 namespace game {
 namespace {
 
 using engine::Prefs;
 
-std::string SkinUnlockedKey(int skinIndex) { return "KEY_CHARA_SKIN_" + std::to_string(skinIndex) + "_UNLOCKED"; }
-
-const std::string KEY_COIN_AMOUNT = "KEY_COIN_AMOUNT";
-const std::string KEY_CURRENT_STAGE = "KEY_CURRENT_STAGE";
-const std::string KEY_STAGE_SHOW_BONUS = "KEY_STAGE_SHOW_BONUS";
-const std::string KEY_COUNT_STAGE_BONUS = "KEY_COUNT_STAGE_BONUS";
-const std::string KEY_COUNT_STAGE_JUMP = "KEY_COUNT_STAGE_JUMP";
-const std::string KEY_IS_STAGE_JUMP = "KEY_IS_STAGE_JUMP";
-const std::string KEY_HIDE_DEBUG = "KEY_HIDE_DEBUG";
-const std::string KEY_BOOMERANG_IDX = "KEY_BOOMERANG_IDX";
-const std::string KEY_CHARA_SKIN_IDX = "KEY_CHARA_SKIN_IDX";
-const std::string KEY_EXP_RANK_COUNT = "KEY_EXP_RANK_COUNT";
-const std::string KEY_EXP_RANK = "KEY_EXP_RANK";
-const std::string KEY_UNLOCK_CHARA_PRICE = "KEY_UNLOCK_CHARA_PRICE";
-const std::string KEY_ITEM_TIME_VALUE = "KEY_ITEM_TIME_VALUE";
-const std::string KEY_DIE_EAT_VALUE = "KEY_DIE_EAT_VALUE";
-const std::string KEY_GOAL_VALUE = "KEY_GOAL_VALUE";
-const std::string KEY_IS_UNLOCKED_ALL_SPECIAL_SKIN = "KEY_IS_UNLOCKED_ALL_SPECIAL_SKIN";
-const std::string KEY_NEXT_SPECIAL_SKIN_IDX = "KEY_NEXT_SPECIAL_SKIN_IDX";
-const std::string KEY_IS_UNLOCKED_ALL_NORMAL_SKIN = "KEY_IS_UNLOCKED_ALL_NORMAL_SKIN";
-const std::string KEY_IS_UNLOCKED_ALL_PRIZE_SKIN = "KEY_IS_UNLOCKED_ALL_PRIZE_SKIN";
-const std::string KEY_IS_FIRST_TIME_OPEN_CHEST_ROOM = "KEY_IS_FIRST_TIME_OPEN_CHEST_ROOM";
-const std::string KEY_CAO_KHAY = "KEY_CAO_KHAY";
-const std::string IS_MUTE_BGM_KEY = "IS_MUTE_BGM_KEY";
+using namespace ProfileKeys;
 const std::string HIGH_SCORE_ENTRY = "1";
 
 struct Cache {
-  CachedPref<int> playCount{"PLAY_COUNT_KEY", 0};
-  CachedPref<bool> isMute{"IS_MUTE_KEY", false};
-  CachedPref<bool> isVibrate{"IS_VIBRATE_KEY", true};
-  CachedPref<DateTime> timeOfPushedHouseAdButton{"TIME_OF_PUSHED_HOUSEAD_BUTTON_KEY",
+  CachedPref<int> playCount{PLAY_COUNT_KEY, 0};
+  CachedPref<bool> isMute{IS_MUTE_KEY, false};
+  CachedPref<bool> isVibrate{IS_VIBRATE_KEY, true};
+  CachedPref<DateTime> timeOfPushedHouseAdButton{TIME_OF_PUSHED_HOUSEAD_BUTTON_KEY,
                                                  DateTime::FromParts(2000, 1, 1, 16, 32, 0, DateTime::Kind::Local)};
-  CachedPref<std::map<std::string, int>> highScoreDict{"HIGH_SCORE_KEY", {}};
+  CachedPref<std::map<std::string, int>> highScoreDict{HIGH_SCORE_KEY, {}};
 };
 
 Cache& Cached() {

@@ -9,6 +9,8 @@ namespace game {
 
 struct UserDataProperty {
   std::string name;
+  // The preference key it is stored under; empty for a property kept inside another one's value.
+  std::string key;
   // "integer", "float", "flag", "text", "date-time" or "dictionary".
   std::string type;
   std::function<nlohmann::json()> get;
@@ -27,10 +29,15 @@ class UserDataProperties {
   static const std::vector<UserDataProperty>& All();
   // Throws std::invalid_argument for a name that is not a property.
   static const UserDataProperty& Find(const std::string& name);
+  // The property stored under a preference key, the skins' unlocked flags included (integers).
+  // Throws std::invalid_argument for a key the profile does not store.
+  static const UserDataProperty& FindByKey(const std::string& key);
   // {name: value} of every property.
   static nlohmann::json Show();
   static void Set(const std::string& name, const std::string& text) { Find(name).set(text); }
   static void Check(const std::string& name, const std::string& text) { Find(name).check(text); }
+  static void SetByKey(const std::string& key, const std::string& text) { FindByKey(key).set(text); }
+  static void CheckByKey(const std::string& key, const std::string& text) { FindByKey(key).check(text); }
 };
 
 }  // namespace game

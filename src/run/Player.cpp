@@ -7,6 +7,7 @@
 
 #include "app/Define.h"
 #include "app/MainManager.h"
+#include "engine/core/Log.h"
 #include "engine/core/RoutineWaits.h"
 #include "engine/core/Time.h"
 #include "engine/physics/Collider.h"
@@ -175,8 +176,9 @@ void Player::LoadCharacter() {
   if (character_) engine::Destroy(character_.Get());
   character_ = nullptr;
   const int skin = std::clamp(UserData::CharaSkinIdx(), 0, static_cast<int>(Define::PlayerPrefabName.size()) - 1);
-  const auto prefab =
-      engine::Resources::Load<engine::Object>(fmt::format("Prefabs/Chara/{}", Define::PlayerPrefabName[skin]));
+  const std::string path = fmt::format("Prefabs/Chara/{}", Define::PlayerPrefabName[skin]);
+  engine::Log::Info("Player wears skin {}: {}", skin, path);
+  const auto prefab = engine::Resources::Load<engine::Object>(path);
   if (prefab && parts.sphereHolder) {
     character_ = engine::Instantiate(*prefab, &parts.sphereHolder->GetTransform());
     parts.animator = character_->GetComponentInChildren<ModelAnimator>(true);

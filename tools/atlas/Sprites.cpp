@@ -1,6 +1,7 @@
 #include "Sprites.h"
 
 #include <cmath>
+#include <utility>
 
 namespace atlas {
 namespace {
@@ -190,6 +191,16 @@ void Shield(Raster& r, float s, vec4 color) {
   r.Triangle({s * 0.2f, s * 0.5f}, {s * 0.8f, s * 0.5f}, {s * 0.5f, s * 0.92f}, color);
 }
 
+// A shirt on a hanger's outline: the title's way into the skin shop.
+void Shirt(Raster& r, float s, vec4 color) {
+  r.RoundRect({s * 0.3f, s * 0.3f}, {s * 0.7f, s * 0.88f}, s * 0.05f, color);
+  r.Triangle({s * 0.3f, s * 0.24f}, {s * 0.08f, s * 0.42f}, {s * 0.3f, s * 0.56f}, color);
+  r.Triangle({s * 0.7f, s * 0.24f}, {s * 0.92f, s * 0.42f}, {s * 0.7f, s * 0.56f}, color);
+  r.Triangle({s * 0.3f, s * 0.24f}, {s * 0.08f, s * 0.42f}, {s * 0.16f, s * 0.5f}, color);
+  r.RoundRect({s * 0.26f, s * 0.2f}, {s * 0.74f, s * 0.34f}, s * 0.04f, color);
+  r.Circle({s * 0.5f, s * 0.2f}, s * 0.11f, kInk);
+}
+
 // A four-pointed twinkle; the frames of its animation differ only in size.
 void Twinkle(Raster& r, float s, float size) {
   Star(r, {s / 2, s / 2}, s * 0.48f * size, 4, 0.28f, vec4(1, 0.97f, 0.7f, 1));
@@ -221,6 +232,14 @@ std::vector<SpriteRecipe> AllSprites() {
          r.RoundRect({0, 0}, {112, 56}, 28, kGrey);
          r.Circle({28, 28}, 22, kWhite);
        }},
+      // The shop's selection frame: an outline drawn over a slot.
+      Icon("thum_select", 128, [](Raster& r, float s) {
+        const vec4 frame{0.30f, 0.85f, 0.35f, 1};
+        for (const auto& [from, to] : {std::pair{vec2(6, 6), vec2(s - 6, 6)}, std::pair{vec2(s - 6, 6), vec2(s - 6, s - 6)},
+                                       std::pair{vec2(s - 6, s - 6), vec2(6, s - 6)}, std::pair{vec2(6, s - 6), vec2(6, 6)}}) {
+          r.Line(from, to, 9, frame);
+        }
+      }),
       Icon("thum_open", 128, [](Raster& r, float s) {
         r.RoundRect({2, 2}, {s - 2, s - 2}, 20, vec4(0.98f, 0.80f, 0.35f, 1));
         r.RoundRect({8, 8}, {s - 8, s - 8}, 15, vec4(1, 0.96f, 0.85f, 1));
@@ -302,6 +321,7 @@ std::vector<SpriteRecipe> AllSprites() {
       }),
       Icon("icon_review", 64, [](Raster& r, float s) { Star(r, {s / 2, s * 0.54f}, s * 0.46f, 5, 0.45f, kGold); }),
       Icon("icon_store", 64, [](Raster& r, float s) { Bag(r, s, kWhite); }),
+      Icon("icon_skin", 64, [](Raster& r, float s) { Shirt(r, s, kWhite); }),
       Icon("icon_follow", 64, [red](Raster& r, float s) { Heart(r, s, red); }),
       Icon("icon_ranking", 64, [](Raster& r, float s) { Crown(r, s, kGold); }),
       Icon("icon_help", 64, [](Raster& r, float s) { Question(r, s, kWhite); }),

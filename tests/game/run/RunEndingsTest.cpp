@@ -63,13 +63,16 @@ TEST_F(RunEndingsTest, ClearOnTheFirstPlateTouchedPaysItsMultiplier) {
   EXPECT_TRUE(result_->ActiveSelf());
 }
 
-TEST_F(RunEndingsTest, FallingOffTheCourseEndsTheRunOnceWithARagdoll) {
+TEST_F(RunEndingsTest, FallingOffTheCourseEndsTheRunOnceWithTheWornSkinsRagdoll) {
+  UserData::SetCharaSkinIdx(6);
+  engine::LogCapture log;
   MakePlayer();
+  EXPECT_EQ(log.Count("Player wears skin 6: Prefabs/Chara/Suit_FBX"), 1);
   StartRun();
   ASSERT_TRUE(AdvanceUntil([&] { return !ends_.empty(); }, 8.0));
   Advance(2.1);
   EXPECT_EQ(ends_, std::vector<bool>{false});
-  EXPECT_NE(player_->parts.sphereHolder->GetTransform().Find("Bear_FBX_ragdoll(Clone)"), nullptr);
+  EXPECT_NE(player_->parts.sphereHolder->GetTransform().Find("Suit_FBX_ragdoll(Clone)"), nullptr);
   EXPECT_FALSE(player_->CharacterModel()->ActiveSelf());
   EXPECT_FALSE(player_->DieByBlock());
   ExpectProfileUntouched();
