@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/RunProgram.h"
@@ -104,6 +105,25 @@ TEST_F(AutoPlayTest, PickedUpItemsLastAsLongAsTheItemUpgradeSays) {
     EXPECT_EQ(line["items"], 1);
     EXPECT_NEAR(line["itemSeconds"].get<double>(), itemTime + 0.5, 0.05);
   }
+}
+
+// Between runs the bot takes the single reward or retries, so every clear moves the profile on.
+TEST_F(AutoPlayTest, PlaysSeveralRunsInOneProcessWithOneLineEach) {
+  const auto run = AutoPlay({"--runs", "3", "--seconds", "240"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string text;
+  int played = 0;
+  int clears = 0;
+  while (std::getline(lines, text)) {
+    const nlohmann::json line = nlohmann::json::parse(text);
+    EXPECT_EQ(line["stage"], 1 + clears) << text;
+    clears += line["clear"].get<bool>() ? 1 : 0;
+    ++played;
+  }
+  EXPECT_EQ(played, 3);
+  EXPECT_GT(clears, 0);
+  EXPECT_EQ(Profile()["Stage"], 1 + clears);
 }
 
 TEST_F(AutoPlayTest, StageWithoutAResourceIsRefused) {
