@@ -126,6 +126,30 @@ TEST_F(AutoPlayTest, PlaysSeveralRunsInOneProcessWithOneLineEach) {
   EXPECT_EQ(Profile()["Stage"], 1 + clears);
 }
 
+// A long session from a new profile meets the first special-skin offer (after stage 2) and, once
+// three keys are picked up, the chest room; the bot declines the one and empties its keys in the
+// other, and the profile shows both.
+TEST_F(AutoPlayTest, ALongSessionGoesThroughTheOfferAndTheChestRoom) {
+  const auto run = AutoPlay({"--runs", "12", "--seconds", "1200"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string text;
+  int played = 0;
+  int keys = 0;
+  while (std::getline(lines, text)) {
+    keys += nlohmann::json::parse(text)["keys"].get<int>();
+    ++played;
+  }
+  EXPECT_EQ(played, 12);
+  EXPECT_GE(keys, 3);
+  const std::string log = Log();
+  EXPECT_NE(log.find("AutoPlayer: declined special skin"), std::string::npos) << log;
+  EXPECT_NE(log.find("AutoPlayer: chest room: 3 chests opened, won"), std::string::npos) << log;
+  const nlohmann::json profile = Profile();
+  EXPECT_EQ(profile["IsFirstTimeOpenChestRoom"], 0);
+  EXPECT_LT(profile["KeyCount"].get<int>(), 3);
+}
+
 TEST_F(AutoPlayTest, StageWithoutAResourceIsRefused) {
   const auto run = AutoPlay({"--stage", "47"});
   EXPECT_EQ(run.status, 2);
