@@ -110,40 +110,44 @@ void ChestRoomManager::ShowBonus(int value, glm::vec3 position, bool isBestPrize
   UserData::SetKeyCount(UserData::KeyCount() - 1);
   if (CountKey < static_cast<int>(KeyList.size()) && KeyList[CountKey]) KeyList[CountKey]->SetSpriteName(kUsedKey);
   ++CountKey;
-  bool skin = isSkin;
-  if (UserData::IsFirstTimeOpenChestRoom() == 1 && countOpenTime == 2) {
-    UserData::SetIsFirstTimeOpenChestRoom(0);
-    // Without a prize skin left the chest keeps its coins rather than handing out skin 0.
-    if (hasPrizeSkin_) {
-      if (chestBoxIndex >= 0 && chestBoxIndex < static_cast<int>(ChestBoxList.size()) && ChestBoxList[chestBoxIndex]) {
-        ChestBoxList[chestBoxIndex]->SetSkin();
-      }
-      skin = true;
-      PlayBestEffect(position);
-    }
-  } else if (isBestPrize) {
-    PlayBestEffect(position);
-  }
-  if (skin) {
+  const bool firstVisitSkin = FirstVisitGivesSkin(chestBoxIndex);
+  if (firstVisitSkin || isBestPrize) PlayBestEffect(position);
+  if (firstVisitSkin || isSkin) {
     GiveSkin(position);
-  } else if (CoinRewardManager* reward = coinRewardManager.Get()) {
-    reward->ShowRewardChestRoom(value, InCoinSpace(position, chestBoxIndex, *reward), kCoinRadius);
   } else {
-    engine::Log::Error("ChestRoomManager: no coin reward effect; {} coins go straight to the balance", value);
-    UserData::SetCoins(ClampedInt::Add(UserData::Coins(), value));
+    PayCoins(value, position, chestBoxIndex);
   }
   if (CountKey < kKeys) return;
   StartRoutine(CountViewAds >= kMaxRefills ? CloseAfterCoins() : OfferMoreKeys());
 }
 
-// The coins burst from the chest, in the place the effect's own coins are laid out.
-glm::vec3 ChestRoomManager::InCoinSpace(glm::vec3 position, int chestBoxIndex, const CoinRewardManager& reward) const {
-  if (chestBoxIndex < 0 || chestBoxIndex >= static_cast<int>(ChestBoxList.size()) || !ChestBoxList[chestBoxIndex]) {
-    return position;
+// The first visit ever hands the prize skin to its second chest, whatever that chest held.
+bool ChestRoomManager::FirstVisitGivesSkin(int chestBoxIndex) {
+  if (UserData::IsFirstTimeOpenChestRoom() != 1 || countOpenTime != 2) return false;
+  UserData::SetIsFirstTimeOpenChestRoom(0);
+  // Without a prize skin left the chest keeps its coins rather than handing out skin 0.
+  if (!hasPrizeSkin_) return false;
+  if (ChestItem* chest = ChestAt(chestBoxIndex)) chest->SetSkin();
+  return true;
+}
+
+ChestItem* ChestRoomManager::ChestAt(int chestBoxIndex) const {
+  if (chestBoxIndex < 0 || chestBoxIndex >= static_cast<int>(ChestBoxList.size())) return nullptr;
+  return ChestBoxList[chestBoxIndex].Get();
+}
+
+void ChestRoomManager::PayCoins(int value, glm::vec3 position, int chestBoxIndex) {
+  CoinRewardManager* reward = coinRewardManager.Get();
+  if (reward == nullptr) {
+    engine::Log::Error("ChestRoomManager: no coin reward effect; {} coins go straight to the balance", value);
+    UserData::SetCoins(ClampedInt::Add(UserData::Coins(), value));
+    return;
   }
-  const engine::Transform* grid = ChestBoxList[chestBoxIndex]->GetTransform().Parent();
+  // The coins burst from the chest, in the place the effect lays its own coins out.
+  const ChestItem* chest = ChestAt(chestBoxIndex);
+  const engine::Transform* grid = chest != nullptr ? chest->GetTransform().Parent() : nullptr;
   const glm::vec3 world = grid != nullptr ? grid->TransformPoint(position) : position;
-  return reward.GetTransform().InverseTransformPoint(world);
+  reward->ShowRewardChestRoom(value, reward->GetTransform().InverseTransformPoint(world), kCoinRadius);
 }
 
 void ChestRoomManager::PlayBestEffect(glm::vec3 position) {

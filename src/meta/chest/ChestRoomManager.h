@@ -70,7 +70,9 @@ class ChestRoomManager : public engine::Component {
   std::vector<engine::Ref<ChestItem>> ChestBoxList;
 
  private:
-  glm::vec3 InCoinSpace(glm::vec3 position, int chestBoxIndex, const CoinRewardManager& reward) const;
+  bool FirstVisitGivesSkin(int chestBoxIndex);
+  ChestItem* ChestAt(int chestBoxIndex) const;
+  void PayCoins(int value, glm::vec3 position, int chestBoxIndex);
   void PlayBestEffect(glm::vec3 position);
   void GiveSkin(glm::vec3 position);
   void ShowKeysRow(bool shown);
