@@ -208,6 +208,36 @@ TEST_F(ChestRoomTest, TheMoreKeysOfferComesAfterTheCoinsAndEitherWayOutSpendsThe
   }
 }
 
+// Leaving the room, the clear goes on as it would have without it: the bar and the offer only
+// while a special skin is still to be earned past the first offer.
+TEST_F(ChestRoomTest, AfterTheRoomTheResultMakesTheSameChoiceAsWithoutIt) {
+  const struct {
+    int stageAfterClear;
+    int allSpecialSkinsOwned;
+    bool offer;
+  } cases[] = {{2, 0, false}, {8, 1, false}, {8, 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stageAfterClear);
+    UserData::SetIsFirstTimeOpenChestRoom(0);
+    UserData::SetIsUnlockedAllSpecialSkin(c.allSpecialSkinsOwned);
+    UserData::SetKeyCount(3);
+    UserData::SetStage(c.stageAfterClear - 1);
+    OpenScreens();
+    Run()->GameStart();
+    Run()->End(true, 0.0f);
+    Advance(0.5);
+    ASSERT_TRUE(Shown("ChestRoom"));
+    for (int i = 0; i < 3; ++i) Open(i);
+    Advance(3.5);
+    TapOn("ChestRoom/Panel/NoThanks");
+    Advance(3.0);
+    EXPECT_FALSE(Shown("ChestRoom"));
+    EXPECT_EQ(Shown("SpecialSkin"), c.offer);
+    EXPECT_EQ(Shown("Result/Group/GetCoin"), !c.offer);
+    engine::DestroyImmediate(screens);
+  }
+}
+
 TEST_F(ChestRoomTest, TapsThatHaveNothingToOpenDoNothingAndRapidRefillTapsPayOnce) {
   UserData::SetIsFirstTimeOpenChestRoom(0);
   ClearWithKeys();
