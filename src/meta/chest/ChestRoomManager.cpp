@@ -98,7 +98,9 @@ void ChestRoomManager::GenerateCoin_Skin() {
 }
 
 void ChestRoomManager::LoadPreview(int idx) {
-  if (engine::Object* holder = Preview3D.Get()) SkinModel::Show(*holder, idx, kPreview);
+  engine::Object* preview = Preview3D.Get();
+  // A missing model is one warning: the second copy is not tried.
+  if (preview != nullptr && !SkinModel::Show(*preview, idx, kPreview)) return;
   if (engine::Object* holder = BestSkin.Get()) SkinModel::Show(*holder, idx, kBestSkin);
 }
 

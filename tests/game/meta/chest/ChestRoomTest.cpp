@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 #include <set>
 
@@ -10,6 +11,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UISprite.h"
 #include "profile/UserData.h"
+#include "support/TempDir.h"
 
 namespace game {
 namespace {
@@ -283,6 +285,40 @@ TEST_F(ChestRoomTest, AChestsPrizeIsStoredTogetherWithTheKeyItSpent) {
   const std::set<std::string> withSkin = store.WrittenWith("KEY_CAO_KHAY");
   EXPECT_TRUE(withSkin.contains("KEY_CHARA_SKIN_IDX"));
   EXPECT_TRUE(withSkin.contains(Define::SkinUnlockedKey(UserData::CharaSkinIdx())));
+}
+
+// The game's assets, with the prize skins' models left out.
+void MirrorAssetsWithoutPrizeModels(const std::filesystem::path& to) {
+  namespace fs = std::filesystem;
+  const fs::path from = SNACKROLL_ASSETS_DIR;
+  for (const fs::directory_entry& top : fs::directory_iterator(from)) {
+    if (top.path().filename() != "Prefabs") fs::create_directory_symlink(top.path(), to / top.path().filename());
+  }
+  for (const fs::directory_entry& kind : fs::directory_iterator(from / "Prefabs")) {
+    if (kind.path().filename() != "Chara") fs::create_directory_symlink(kind.path(), to / "Prefabs" / kind.path().filename());
+  }
+  fs::create_directories(to / "Prefabs" / "Chara");
+  for (const fs::directory_entry& model : fs::directory_iterator(from / "Prefabs" / "Chara")) {
+    fs::create_symlink(model.path(), to / "Prefabs" / "Chara" / model.path().filename());
+  }
+  for (int skin = 18; skin <= 26; ++skin) {
+    fs::remove(to / "Prefabs" / "Chara" / (std::string(Define::PlayerPrefabName[skin]) + ".json"));
+  }
+}
+
+TEST_F(ChestRoomTest, AMissingPrizeModelLeavesItsHoldersEmptyAndTheSkinIsStillGiven) {
+  testing_support::TempDir assets;
+  std::filesystem::create_directories(assets.Path() / "Prefabs");
+  MirrorAssetsWithoutPrizeModels(assets.Path());
+  UseAssets(assets.Path());
+  ClearWithKeys();
+  Open(0);
+  Open(1);
+  EXPECT_EQ(Find("ChestRoom/Panel/Prize/Preview3D")->GetTransform().ChildCount(), 0u);
+  EXPECT_EQ(Find("ChestRoom/Panel/Chests/BestSkin")->GetTransform().ChildCount(), 0u);
+  const std::vector<int> won = UnlockedPrizeSkins();
+  ASSERT_EQ(won.size(), 1u);
+  EXPECT_EQ(UserData::CharaSkinIdx(), won[0]);
 }
 
 TEST_F(ChestRoomTest, ASkipWithThreeKeysOpensTheRoomAndLeavingItReloads) {
