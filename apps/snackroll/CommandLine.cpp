@@ -54,6 +54,13 @@ std::string ParseFrames(CommandLine& line, const Values& values) {
   return "";
 }
 
+std::string ParseRuns(CommandLine& line, const Values& values) {
+  int value = 0;
+  if (!ParseNumber(values[0], value) || value <= 0) return "--runs needs a positive whole number, not '" + values[0] + "'";
+  line.runs = value;
+  return "";
+}
+
 std::string ParseScreen(CommandLine& line, const Values& values) {
   const std::string& text = values[0];
   const auto x = text.find('x');
@@ -152,6 +159,8 @@ const std::map<std::string, Option>& Options() {
                    [](CommandLine& l, const Values&) { l.stats = true; return std::string(); }}},
       {"--autoplay", {"", "the bot plays one run, prints its outcome as one JSON line and quits at the result screen",
                       [](CommandLine& l, const Values&) { l.autoplay = true; return std::string(); }}},
+      {"--runs", {"N", "with --autoplay: the bot plays N runs, one JSON line each, going on through the screens between",
+                  ParseRuns}},
       {"--dev", {"", "developer tools on the screens: debug buttons and the stage select (or SNACKROLL_DEV=1)",
                  [](CommandLine& l, const Values&) { l.dev = true; return std::string(); }}},
       {"--stage", {"N", "build stage N once, as the level select does (1-46, 101-104)", ParseStage}},
@@ -194,6 +203,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& arguments) {
     result.error = found->second.apply(result.commandLine, values);
     if (!result.error.empty()) return result;
   }
+  if (result.commandLine.runs && !result.commandLine.autoplay) result.error = "--runs needs --autoplay: only the bot plays runs on";
   return result;
 }
 

@@ -38,6 +38,7 @@ struct CommandLine {
   std::optional<game::SimulatedAdOutcome> ads;  // empty: the simulation's default
   std::string language;  // empty: the device's, from the environment
   bool autoplay = false;     // the bot steers and the program quits once the result screen opens
+  std::optional<int> runs;   // with autoplay: runs the bot plays before it quits (default one)
   std::optional<int> stage;  // build this stage once instead of the profile's
   bool dev = false;          // the developer tools (debug buttons, stage select) join the screens
   // Subcommand and its words, e.g. {"profile", "set", "Coins", "10"}.

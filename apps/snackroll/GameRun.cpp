@@ -50,6 +50,11 @@ void PlayFrames(std::optional<long> budget, const GameSession& session) {
   }
 }
 
+void PrintRun(const game::AutoPlayResult& result) {
+  std::printf("%s\n", result.ToJsonLine().c_str());
+  std::fflush(stdout);
+}
+
 std::string StagePath(int stage) { return fmt::format("Prefabs/Stages/stage_{}", stage); }
 
 // --stage N, checked before the data folder is touched: a stage that does not exist changes nothing.
@@ -81,11 +86,11 @@ int RunGame(const CommandLine& line) {
   DisplaySession& display = opened.session->Display();
   if (!line.script.empty()) display.PlayScript(std::move(script.lines));
   std::optional<game::AutoPlayer> bot;
-  if (line.autoplay) engine::Application::AddSystem(bot.emplace(line.script.empty()));
+  if (line.autoplay) engine::Application::AddSystem(bot.emplace(line.script.empty(), line.runs.value_or(1), PrintRun));
   PlayFrames(FrameBudget(line), *opened.session);
   if (bot) {
-    std::printf("%s\n", bot->Result().ToJsonLine().c_str());
-    std::fflush(stdout);
+    // A run cut short by the time limit still gets its line, with its state so far.
+    if (!bot->RunReported()) PrintRun(bot->Result());
     engine::Application::RemoveSystem(*bot);
   }
   const int status = opened.session->Finish();

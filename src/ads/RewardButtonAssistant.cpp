@@ -54,13 +54,20 @@ void RewardButtonAssistant::StopListeningForCompletion() {
   completeToken_ = 0;
 }
 
-bool RewardButtonAssistant::RequestRewardVideo(const std::string& placement, std::function<void()> onSuccess) {
+bool RewardButtonAssistant::RequestRewardVideo(const std::string& placement, std::function<void()> onSuccess,
+                                               std::function<void()> onFailure) {
   auto paid = [self = engine::Ref<RewardButtonAssistant>(this), placement, onSuccess = std::move(onSuccess)] {
     if (self) return onSuccess();
     engine::Log::Warning("RewardButtonAssistant: the {} button was gone when its video ended; nothing is paid",
                          placement);
   };
-  return TBRewardAd::Instance().ShowRV(placement, std::move(paid));
+  TBRewardAd::Action failed;
+  if (onFailure) {
+    failed = [self = engine::Ref<RewardButtonAssistant>(this), onFailure = std::move(onFailure)] {
+      if (self) onFailure();
+    };
+  }
+  return TBRewardAd::Instance().ShowRV(placement, std::move(paid), std::move(failed));
 }
 
 }  // namespace game

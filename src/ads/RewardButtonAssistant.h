@@ -26,9 +26,11 @@ class RewardButtonAssistant : public ButtonAssistant {
 
  protected:
   // A rewarded video for the placement through the publisher's adapter. onSuccess runs once per
-  // successful video, and only while this button still exists (a scene reload in between drops
-  // it). False when another video is still running.
-  bool RequestRewardVideo(const std::string& placement, std::function<void()> onSuccess);
+  // successful video, onFailure (when given) once per failed one, and either only while this
+  // button still exists (a scene reload in between drops it). False when another video is still
+  // running.
+  bool RequestRewardVideo(const std::string& placement, std::function<void()> onSuccess,
+                          std::function<void()> onFailure = nullptr);
 
  private:
   void OnVideoComplete(bool isSuccess);

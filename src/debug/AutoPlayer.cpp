@@ -14,6 +14,7 @@
 #include "engine/scene/SceneObjects.h"
 #include "engine/ui/UISystem.h"
 #include "engine/ui/UIWidget.h"
+#include "debug/ScreenWalker.h"
 #include "meta/TitleButtonNoThanks.h"
 #include "meta/TitleButtonPlayBonus.h"
 #include "meta/TitleManager.h"
@@ -74,9 +75,19 @@ void AutoPlayer::OnFrameStart() {
   }
   if (manager_->state == GameManager::State::Playing) {
     Steer();
-  } else {
+  } else if (pointer_) {
     LiftFinger();  // a finger left down would swallow the result screen's first tap
+  } else if (reported_) {
+    GoOnFromResult();
   }
+}
+
+// One press at a time, each after a look at the screen, until a reload brings the next run.
+void AutoPlayer::GoOnFromResult() {
+  const double now = engine::Time::GameTime();
+  if (waitingSince_ < 0.0) waitingSince_ = now;
+  if (now - waitingSince_ < kSettleSeconds || TBRewardAd::Instance().IsWaitingForVideo()) return;
+  PressButton(ScreenWalker::NextButton());
 }
 
 void AutoPlayer::LiftFinger() {
@@ -105,6 +116,10 @@ void AutoPlayer::ForgetRun() {
   waitingSince_ = -1.0;
   lastStep_ = 0.0f;
   itemSeconds_ = 0.0;
+  ended_ = false;
+  reported_ = false;
+  resultSince_ = -1.0;
+  result_ = AutoPlayResult();
 }
 
 void AutoPlayer::TapToStart() {
@@ -294,7 +309,7 @@ bool AutoPlayer::DragBy(float pixels) {
 }
 
 void AutoPlayer::OnFrameEnd() {
-  if (finished_ || !manager_ || !tapped_) return;
+  if (finished_ || reported_ || !manager_ || !tapped_) return;
   if (!ended_ && manager_->state == GameManager::State::Ending) NoteEnd();
   if (!ended_ || !manager_->ResultUI || !manager_->ResultUI->ActiveSelf()) return;
   // The screen plays in, with the advert it asks for, before the bot is done: game time stands
@@ -302,6 +317,9 @@ void AutoPlayer::OnFrameEnd() {
   const double now = engine::Time::GameTimeExact();
   if (resultSince_ < 0.0) resultSince_ = now;
   if (engine::Application::IsPaused() || now - resultSince_ < kResultPlayInSeconds) return;
+  reported_ = true;
+  if (report_) report_(result_);
+  if (++runsReported_ < runs_) return;
   finished_ = true;
   if (quitAtResult_) engine::Application::Quit();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,18 +21,25 @@ class Player;
 // gems, keys and items, reading the world only as eyes would (where things are). A bonus offer on
 // the title it takes by its video, or turns down with "No thanks" when the video fails, and then
 // plays the run that follows. When the result screen opens it notes the outcome and, once the
-// screen has played in (with any advert it shows), asks the application to quit. Register it
-// after the display session, so each frame's input has turned before it presses.
+// screen has played in (with any advert it shows), reports the run. After its last run it asks
+// the application to quit; before that it goes on through the screens to the next run
+// (ScreenWalker). Register it after the display session, so each frame's input has turned before
+// it presses.
 class AutoPlayer : public engine::EngineSystem {
  public:
-  // A script that goes on past the run keeps the program running at the result screen.
-  explicit AutoPlayer(bool quitAtResult = true) : quitAtResult_(quitAtResult) {}
+  using RunReport = std::function<void(const AutoPlayResult&)>;
+
+  // A script that goes on past the last run keeps the program running at the result screen.
+  explicit AutoPlayer(bool quitAtResult = true, int runs = 1, RunReport report = {})
+      : quitAtResult_(quitAtResult), runs_(runs), report_(std::move(report)) {}
 
   void OnFrameStart() override;
   void OnFrameEnd() override;
 
   bool Finished() const { return finished_; }
-  // The outcome so far; complete once Finished().
+  // The run in hand has been reported (its result screen played in).
+  bool RunReported() const { return reported_; }
+  // The outcome of the run in hand so far; complete once it is reported.
   AutoPlayResult Result() const;
 
  private:
@@ -40,6 +48,7 @@ class AutoPlayer : public engine::EngineSystem {
   void ForgetRun();
   void TapToStart();
   void AnswerBonusOffer();
+  void GoOnFromResult();
   // Presses the middle of a button's widget; false when it is not on the screen.
   bool PressButton(const engine::Object* button);
   void Steer();
@@ -71,8 +80,12 @@ class AutoPlayer : public engine::EngineSystem {
   bool tapped_ = false;
   bool offerTaken_ = false;    // the bonus offer's video was asked for
   bool quitAtResult_;
+  int runs_;
+  RunReport report_;
+  int runsReported_ = 0;
   bool finished_ = false;
   bool ended_ = false;
+  bool reported_ = false;
   std::optional<glm::vec2> pointer_;  // where the finger is while it is down
   double waitingSince_ = -1.0;
   double startedAt_ = 0.0;

@@ -34,12 +34,14 @@ void GameButtonSkip::OnVideoSuccess(bool isSuccess) {
 }
 
 void GameButtonSkip::VideoAdCallBack() {
-  const GameManager* run = GameManager::Instance();
+  GameManager* run = GameManager::Instance();
   const bool bonus = run != nullptr && run->IsBonusStage();
   const bool ended = run != nullptr && run->state == GameManager::State::Ending;
   if (ended && (run->IsClear() || bonus)) return;
   UserData::AdvanceStage(bonus);
   if (bonus) return ScreenActions::ReloadGame();
+  // The skipped run is over: the ball stops under an offer that opens now.
+  if (run != nullptr) run->state = GameManager::State::OtherUI;
   // Unset, it is the result screen the run opens.
   if (!resultManager && run != nullptr && run->ResultUI) resultManager = run->ResultUI->GetComponent<NewResultManager>();
   NewResultManager* result = resultManager.Get();

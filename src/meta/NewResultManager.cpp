@@ -98,7 +98,13 @@ void NewResultManager::SetUpCleared() {
     if (!ShowChestRoom()) ChestRoomCallFullResult();
     return;
   }
-  if (UserData::IsUnlockedAllSpecialSkin() != 1 && stage > 3 && !outcome_.isBonusStage) {
+  StartClearedResult();
+}
+
+// The same choice after the chest room as without it: the bar only while a special skin is still
+// to be earned past the first offer, on a regular stage.
+void NewResultManager::StartClearedResult() {
+  if (UserData::IsUnlockedAllSpecialSkin() != 1 && UserData::Stage() > 3 && !outcome_.isBonusStage) {
     StartRoutine(BannerWithBar());
     return;
   }
@@ -234,7 +240,7 @@ void NewResultManager::CallFullResult() {
 
 void NewResultManager::ChestRoomCallFullResult() {
   ScreenActions::Show(ResultGroup, true);
-  StartRoutine(BannerWithBar());
+  StartClearedResult();
 }
 
 void NewResultManager::GetCoin(int value) {

@@ -73,6 +73,7 @@ class NewResultManager : public SingletonComponentV2<NewResultManager> {
   };
 
   void SetUpCleared();
+  void StartClearedResult();
   void SetUpFailed();
   void HideForOverlay();
   void ApplyNoBarLayout();

@@ -148,11 +148,8 @@ void TitleStatusButton::VideoUpgrade() {
 
 void TitleStatusButton::ApplyStep() { SetValue(Value() + Step()); }
 
-// The burst restarts by being shown afresh: its tweens play on enable.
 void TitleStatusButton::PlayOpenEffect() const {
-  if (!openEffect) return;
-  openEffect->SetActive(false);
-  openEffect->SetActive(true);
+  if (OpenEffect* effect = openEffect.Get()) effect->PlayParticleOnly();
 }
 
 }  // namespace game

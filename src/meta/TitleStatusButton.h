@@ -5,6 +5,7 @@
 #include "app/ButtonAssistant.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/UILabel.h"
+#include "meta/special/OpenEffect.h"
 
 namespace game {
 
@@ -34,7 +35,7 @@ class TitleStatusButton : public ButtonAssistant {
   engine::Ref<engine::Object> CoinIcon;
   engine::Ref<engine::Object> AdIcon;
   std::vector<engine::Ref<TitleStatusButton>> OtherButtons;
-  engine::Ref<engine::Object> openEffect;
+  engine::Ref<OpenEffect> openEffect;
   int CoinNeed = 5;
   bool WasViewAds = false;
 

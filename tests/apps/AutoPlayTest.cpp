@@ -2,6 +2,7 @@
 #include <nlohmann/json.hpp>
 
 #include <fstream>
+#include <sstream>
 #include <string>
 
 #include "support/RunProgram.h"
@@ -104,6 +105,49 @@ TEST_F(AutoPlayTest, PickedUpItemsLastAsLongAsTheItemUpgradeSays) {
     EXPECT_EQ(line["items"], 1);
     EXPECT_NEAR(line["itemSeconds"].get<double>(), itemTime + 0.5, 0.05);
   }
+}
+
+// Between runs the bot takes the single reward or retries, so every clear moves the profile on.
+TEST_F(AutoPlayTest, PlaysSeveralRunsInOneProcessWithOneLineEach) {
+  const auto run = AutoPlay({"--runs", "3", "--seconds", "240"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string text;
+  int played = 0;
+  int clears = 0;
+  while (std::getline(lines, text)) {
+    const nlohmann::json line = nlohmann::json::parse(text);
+    EXPECT_EQ(line["stage"], 1 + clears) << text;
+    clears += line["clear"].get<bool>() ? 1 : 0;
+    ++played;
+  }
+  EXPECT_EQ(played, 3);
+  EXPECT_GT(clears, 0);
+  EXPECT_EQ(Profile()["Stage"], 1 + clears);
+}
+
+// A long session from a new profile meets the first special-skin offer (after stage 2) and, once
+// three keys are picked up, the chest room; the bot declines the one and empties its keys in the
+// other, and the profile shows both.
+TEST_F(AutoPlayTest, ALongSessionGoesThroughTheOfferAndTheChestRoom) {
+  const auto run = AutoPlay({"--runs", "12", "--seconds", "1200"});
+  ASSERT_EQ(run.status, 0) << run.err;
+  std::istringstream lines(run.out);
+  std::string text;
+  int played = 0;
+  int keys = 0;
+  while (std::getline(lines, text)) {
+    keys += nlohmann::json::parse(text)["keys"].get<int>();
+    ++played;
+  }
+  EXPECT_EQ(played, 12);
+  EXPECT_GE(keys, 3);
+  const std::string log = Log();
+  EXPECT_NE(log.find("AutoPlayer: declined special skin"), std::string::npos) << log;
+  EXPECT_NE(log.find("AutoPlayer: chest room: 3 chests opened, won"), std::string::npos) << log;
+  const nlohmann::json profile = Profile();
+  EXPECT_EQ(profile["IsFirstTimeOpenChestRoom"], 0);
+  EXPECT_LT(profile["KeyCount"].get<int>(), 3);
 }
 
 TEST_F(AutoPlayTest, StageWithoutAResourceIsRefused) {

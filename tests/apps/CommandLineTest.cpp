@@ -17,9 +17,10 @@ TEST(CommandLineTest, OptionsStandBeforeOrAfterSubcommandWords) {
 TEST(CommandLineTest, ReadsTypedValues) {
   const ParseResult parsed = ParseCommandLine(
       {"--seconds", "2.5", "--screen", "1080x1920", "--frames", "30", "--audio-out", "run.wav", "--ads", "nofill",
-       "--autoplay", "--stage", "104", "--language", "ja"});
+       "--autoplay", "--runs", "12", "--stage", "104", "--language", "ja"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_TRUE(parsed.commandLine.autoplay);
+  EXPECT_EQ(parsed.commandLine.runs, 12);
   EXPECT_EQ(parsed.commandLine.stage, 104);
   EXPECT_EQ(parsed.commandLine.audioOut, "run.wav");
   EXPECT_DOUBLE_EQ(*parsed.commandLine.seconds, 2.5);
@@ -68,6 +69,8 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
       {{"--language", "JA"}, "--language needs ja or en"},
       {{"--stage", "0"}, "--stage needs a positive stage number"},
       {{"--stage", "twelve"}, "--stage needs a positive stage number"},
+      {{"--autoplay", "--runs", "0"}, "--runs needs a positive whole number"},
+      {{"--runs", "3"}, "--runs needs --autoplay"},
   };
   for (const auto& testCase : cases) {
     const ParseResult parsed = ParseCommandLine(testCase.arguments);

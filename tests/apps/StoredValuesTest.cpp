@@ -97,7 +97,8 @@ TEST_F(StoredValuesTest, ExtremeStoredNumbersPlayAClearWithoutHangingOrWrapping)
       {{{"Stage", "-1"}}, {{"Stage", 0}}, true},
       {{{"Stage", intMin}}, {{"Stage", INT_MIN + 1LL}}, true},
       {{{"Stage", intMax}, {"StageShowBonus", intMin}}, {{"Stage", INT_MAX}}, false},
-      {{{"Stage", "2"}, {"CountStageBonus", intMin}}, {{"Stage", 3}}, false},
+      // Past stage 3: stage 2's clear opens the first special-skin offer, which waits for the player.
+      {{{"Stage", "3"}, {"CountStageBonus", intMin}}, {{"Stage", 4}}, false},
       {{{"Coins", intMax}, {"PlayCount", intMax}}, {{"Coins", INT_MAX}, {"PlayCount", INT_MAX}}, false},
       {{{"Coins", intMin}, {"KeyCount", intMin}, {"GoalValue", "1e30"}}, {}, false},
   };

@@ -60,7 +60,7 @@ TEST_F(ScreenFitTest, TheClearBannerAndTheRewardsKeepTheirTextInside) {
     int stageAfterClear;
     double seconds;
   };
-  for (const Moment moment : {Moment{2, 1.6}, Moment{5, 1.0}, Moment{5, 2.2}}) {
+  for (const Moment moment : {Moment{2, 1.6}, Moment{5, 1.0}, Moment{5, 2.9}}) {
     SCOPED_TRACE(fmt::format("stage {} at {} s", moment.stageAfterClear, moment.seconds));
     UserData::SetStage(moment.stageAfterClear - 1);
     UserData::SetStageShowBonus(10);
