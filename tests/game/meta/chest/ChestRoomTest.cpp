@@ -7,6 +7,7 @@
 
 #include "../ScreensFixture.h"
 #include "app/Define.h"
+#include "profile/ProfileKeys.h"
 #include "engine/platform/MemoryPrefsBackend.h"
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UISprite.h"
@@ -284,7 +285,7 @@ TEST_F(ChestRoomTest, AChestsPrizeIsStoredTogetherWithTheKeyItSpent) {
   Open(1);
   const std::set<std::string> withSkin = store.WrittenWith("KEY_CAO_KHAY");
   EXPECT_TRUE(withSkin.contains("KEY_CHARA_SKIN_IDX"));
-  EXPECT_TRUE(withSkin.contains(Define::SkinUnlockedKey(UserData::CharaSkinIdx())));
+  EXPECT_TRUE(withSkin.contains(ProfileKeys::SkinUnlockedKey(UserData::CharaSkinIdx())));
 }
 
 // The game's assets, with the prize skins' models left out.
