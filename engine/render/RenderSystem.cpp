@@ -88,7 +88,7 @@ void RenderSystem::GatherUiModels(Object& object, std::size_t firstItem) {
 }
 
 void RenderSystem::GatherOverlays() {
-  frame_.ui = &UISystem::Get().DrawList();
+  frame_.ui = &UISystem::Get().RebuildDrawList();
   GuiQuads::Build(ImmediateGui::Commands(), gui_);
   frame_.gui = &gui_;
   frame_.lines = &DebugLines::Current();

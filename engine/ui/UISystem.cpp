@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/PathTween.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/UIPointerHandler.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITweener.h"
@@ -146,12 +147,13 @@ void UISystem::Layout() {
 }
 
 void UISystem::Collect(Object& object, Context context) {
-  if (const UICanvas* canvas = object.GetComponent<UICanvas>(); canvas != nullptr && canvas->Enabled()) {
+  const UIParts parts = UIParts::Of(object);
+  if (const UICanvas* canvas = parts.canvas; canvas != nullptr && canvas->Enabled()) {
     context.canvas = canvas;
     context.screenFromWorld = ScreenFromWorld(*canvas);
     context.parentRect = canvas->VisibleRect();
   }
-  UIWidget* widget = object.GetComponent<UIWidget>();
+  UIWidget* widget = parts.widget;
   if (context.canvas != nullptr && widget != nullptr && widget->Enabled()) {
     widget->ApplyAnchors(context.parentRect);
     widget->RefreshSize();
@@ -162,11 +164,11 @@ void UISystem::Collect(Object& object, Context context) {
     color.a = context.alpha;
     placed_.push_back(
         {widget, {localToScreen, color, context.clip, context.canvas->Scale()}, context.canvas->Scale(), placed_.size()});
-    if (const UIScrollView* scroll = object.GetComponent<UIScrollView>(); scroll != nullptr && scroll->Clips()) {
+    if (const UIScrollView* scroll = parts.scroll; scroll != nullptr && scroll->Clips()) {
       context.clip = context.clip.Intersect(ScreenBounds(localToScreen, widget->LocalRect()));
     }
   }
-  if (context.canvas != nullptr && object.GetComponent<UICanvas>() == nullptr) {
+  if (context.canvas != nullptr && parts.canvas == nullptr) {
     context.parentRect = widget != nullptr ? widget->LocalRect() : UIRect{};
   }
   for (const auto& child : object.GetTransform().Children()) {
@@ -176,6 +178,10 @@ void UISystem::Collect(Object& object, Context context) {
 
 const UIDrawList& UISystem::BuildDrawList() {
   Layout();
+  return RebuildDrawList();
+}
+
+const UIDrawList& UISystem::RebuildDrawList() {
   drawList_.Clear();
   for (const Placed& placed : placed_) {
     placed.widget->AppendQuads(placed.frame, drawList_);
@@ -303,6 +309,6 @@ void UISystem::OnAfterUpdate() {
   LiveComponents<PathTween>::ForEach([&](PathTween& path) { path.Advance(scaled, unscaled); });
 }
 
-void UISystem::OnRender() { BuildDrawList(); }
+void UISystem::OnRender() { Layout(); }
 
 }  // namespace engine

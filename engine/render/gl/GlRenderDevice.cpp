@@ -32,6 +32,13 @@ struct Batch {
   float nearest;  // the view-space depth of its nearest item (larger is nearer)
 };
 
+// A UI model and the count of UI quads drawn before it.
+struct UiModelAt {
+  std::size_t at;
+  const UIModelDraw* model;
+  std::size_t order;  // in the frame's list, which breaks ties
+};
+
 struct Programs {
   std::unique_ptr<GlProgram> lit;
   std::unique_ptr<GlProgram> vertexLit;
@@ -97,6 +104,7 @@ class GlRenderDevice final : public RenderDevice {
         missing_(ShaderKind::Unlit),
         target_(surface),
         ui_(*programs_.ui),
+        gui_(*programs_.ui),
         lines_(*programs_.line) {
     missing_.SetMainColor({1.0f, 0.0f, 1.0f, 1.0f});
     glGenBuffers(1, &instanceBuffer_);
@@ -114,10 +122,11 @@ class GlRenderDevice final : public RenderDevice {
     stats_ = {};
     if (frame.width <= 0 || frame.height <= 0) return;
     target_.Bind(frame.width, frame.height);
-    std::vector<const CameraView*> cameras;
-    for (const CameraView& camera : frame.cameras) cameras.push_back(&camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
-    for (const CameraView* camera : cameras) DrawCamera(*camera, frame);
+    cameras_.clear();
+    for (const CameraView& camera : frame.cameras) cameras_.push_back(&camera);
+    // Ties keep the frame's order: the pointers rise with it. (stable_sort would allocate.)
+    std::sort(cameras_.begin(), cameras_.end(), [](auto* a, auto* b) { return a->depth != b->depth ? a->depth < b->depth : a < b; });
+    for (const CameraView* camera : cameras_) DrawCamera(*camera, frame);
     DrawUi(frame);
     DrawGui(frame);
     DrawLines(frame);
@@ -145,12 +154,12 @@ class GlRenderDevice final : public RenderDevice {
     const float aspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
     const View view{camera.view, camera.Projection(aspect) * camera.view, camera.Position()};
     Clear(camera);
-    std::vector<const DrawItem*> visible;
+    visible_.clear();
     const Frustum frustum(view.viewProjection);
     for (const DrawItem& item : frame.items) {
-      if (item.mesh && camera.Sees(item.layer) && InView(item, frustum)) visible.push_back(&item);
+      if (item.mesh && camera.Sees(item.layer) && InView(item, frustum)) visible_.push_back(&item);
     }
-    DrawItems(visible, view, frame.lighting, camera.clear == CameraClear::Sky ? &camera : nullptr);
+    DrawItems(visible_, view, frame.lighting, camera.clear == CameraClear::Sky ? &camera : nullptr);
     DrawParticles(camera, frame, view);
   }
 
@@ -159,16 +168,19 @@ class GlRenderDevice final : public RenderDevice {
   // near.
   void DrawItems(const std::vector<const DrawItem*>& items, const View& view, const SceneLighting& lighting,
                  const CameraView* skyOf = nullptr) {
-    std::vector<const DrawItem*> opaque;
-    std::vector<const DrawItem*> transparent;
-    for (const DrawItem* item : items) (MaterialOf(*item).Transparent() ? transparent : opaque).push_back(item);
-    SortOpaque(opaque, view);
-    SortFarToNear(transparent, view);
+    opaque_.clear();
+    transparent_.clear();
+    for (const DrawItem* item : items) (MaterialOf(*item).Transparent() ? transparent_ : opaque_).push_back(item);
+    SortOpaque(opaque_, view);
+    SortFarToNear(transparent_, view);
     instances_.clear();
-    std::vector<Batch> opaqueBatches = Group(opaque, view);
-    std::stable_sort(opaqueBatches.begin(), opaqueBatches.end(),
-                     [](const Batch& a, const Batch& b) { return a.nearest > b.nearest; });
-    std::vector<Batch> transparentBatches = Group(transparent, view);
+    Group(opaque_, view, opaqueBatches_);
+    // A plain sort on a total order (ties by first instance) keeps the order stable_sort kept,
+    // without its buffer.
+    std::sort(opaqueBatches_.begin(), opaqueBatches_.end(), [](const Batch& a, const Batch& b) {
+      return a.nearest != b.nearest ? a.nearest > b.nearest : a.first < b.first;
+    });
+    Group(transparent_, view, transparentBatches_);
     Upload(instanceBuffer_, instances_);
 
     glEnable(GL_DEPTH_TEST);
@@ -176,13 +188,13 @@ class GlRenderDevice final : public RenderDevice {
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawBatches(opaqueBatches, view, lighting);
+    DrawBatches(opaqueBatches_, view, lighting);
     if (skyOf) DrawSky(*skyOf);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawBatches(transparentBatches, view, lighting);
+    DrawBatches(transparentBatches_, view, lighting);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
@@ -190,22 +202,25 @@ class GlRenderDevice final : public RenderDevice {
   // The UI list's quads with its models between them (see UIModelDraw for the order).
   void DrawUi(const RenderFrame& frame) {
     const std::size_t quads = frame.ui ? frame.ui->Quads().size() : 0;
-    std::vector<std::pair<std::size_t, const UIModelDraw*>> models;
+    std::vector<UiModelAt>& models = uiModels_;
+    models.clear();
     for (const UIModelDraw& model : frame.uiModels) {
       if (!model.item.mesh) continue;
       const std::size_t at = frame.ui && model.panelDepth ? frame.ui->QuadsThroughDepth(*model.panelDepth) : quads;
-      models.emplace_back(at, &model);
+      models.push_back({at, &model, models.size()});
     }
-    std::stable_sort(models.begin(), models.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(models.begin(), models.end(), [](const UiModelAt& a, const UiModelAt& b) {
+      return a.at != b.at ? a.at < b.at : a.order < b.order;
+    });
     if (frame.ui) ui_.Prepare(*frame.ui);
     const glm::ivec2 screen(frame.width, frame.height);
     std::size_t drawn = 0;
     for (std::size_t run = 0; run < models.size();) {
-      const std::size_t at = models[run].first;
+      const std::size_t at = models[run].at;
       ui_.Draw(drawn, at, screen, textures_, stats_);
       drawn = at;
       std::size_t next = run;
-      while (next < models.size() && models[next].first == at) ++next;
+      while (next < models.size() && models[next].at == at) ++next;
       DrawUiModels(models, run, next, frame.lighting);
       run = next;
     }
@@ -213,16 +228,16 @@ class GlRenderDevice final : public RenderDevice {
   }
 
   // Models of one place in the UI over a cleared depth buffer, in runs sharing a canvas.
-  void DrawUiModels(const std::vector<std::pair<std::size_t, const UIModelDraw*>>& models, std::size_t first,
-                    std::size_t end, const SceneLighting& lighting) {
+  void DrawUiModels(const std::vector<UiModelAt>& models, std::size_t first, std::size_t end,
+                    const SceneLighting& lighting) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    std::vector<const DrawItem*> run;
+    std::vector<const DrawItem*>& run = uiModelRun_;
     for (std::size_t at = first; at < end;) {
-      const UIModelDraw& lead = *models[at].second;
+      const UIModelDraw& lead = *models[at].model;
       run.clear();
-      for (; at < end && models[at].second->view == lead.view && models[at].second->projection == lead.projection; ++at) {
-        run.push_back(&models[at].second->item);
+      for (; at < end && models[at].model->view == lead.view && models[at].model->projection == lead.projection; ++at) {
+        run.push_back(&models[at].model->item);
       }
       const glm::vec3 eye(glm::inverse(lead.view) * glm::vec4(0.0f, 0.0f, 1000.0f, 1.0f));
       DrawItems(run, View{lead.view, lead.projection * lead.view, eye}, lighting);
@@ -231,8 +246,8 @@ class GlRenderDevice final : public RenderDevice {
 
   void DrawGui(const RenderFrame& frame) {
     if (!frame.gui || frame.gui->Quads().empty()) return;
-    ui_.Prepare(*frame.gui);
-    ui_.Draw(0, frame.gui->Quads().size(), {frame.width, frame.height}, textures_, stats_);
+    gui_.Prepare(*frame.gui);
+    gui_.Draw(0, frame.gui->Quads().size(), {frame.width, frame.height}, textures_, stats_);
   }
 
   void DrawLines(const RenderFrame& frame) {
@@ -297,15 +312,19 @@ class GlRenderDevice final : public RenderDevice {
 
   static float Depth(const DrawItem& item, const View& view) { return (view.view * item.world[3]).z; }
 
+  // Ties keep the gathered order, in which the items' addresses rise.
   static void SortFarToNear(std::vector<const DrawItem*>& items, const View& view) {
-    std::stable_sort(items.begin(), items.end(),
-                     [&](const DrawItem* a, const DrawItem* b) { return Depth(*a, view) < Depth(*b, view); });
+    std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
+      const float depthA = Depth(*a, view);
+      const float depthB = Depth(*b, view);
+      return depthA != depthB ? depthA < depthB : a < b;
+    });
   }
 
   // Runs of the same mesh, material and handedness become one batch; their matrices go to
   // instances_.
-  std::vector<Batch> Group(const std::vector<const DrawItem*>& items, const View& view) {
-    std::vector<Batch> batches;
+  void Group(const std::vector<const DrawItem*>& items, const View& view, std::vector<Batch>& batches) {
+    batches.clear();
     for (const DrawItem* item : items) {
       const Material* material = &MaterialOf(*item);
       const bool mirrored = Mirrors(item->world);
@@ -317,7 +336,6 @@ class GlRenderDevice final : public RenderDevice {
       batches.back().nearest = std::max(batches.back().nearest, depth);
       instances_.push_back(item->world);
     }
-    return batches;
   }
 
   void DrawBatches(const std::vector<Batch>& batches, const View& view, const SceneLighting& lighting) {
@@ -377,7 +395,8 @@ class GlRenderDevice final : public RenderDevice {
 
   void DrawParticles(const CameraView& camera, const RenderFrame& frame, const View& view) {
     particleData_.clear();
-    std::vector<std::pair<std::size_t, int>> runs;  // first particle, count
+    std::vector<std::pair<std::size_t, int>>& runs = particleRuns_;  // first particle, count
+    runs.clear();
     for (const ParticleDraw& draw : frame.particles) {
       if (!draw.emitter || draw.emitter->Particles().empty() || !camera.Sees(draw.layer)) continue;
       runs.emplace_back(particleData_.size() / 2, static_cast<int>(draw.emitter->Particles().size()));
@@ -421,10 +440,22 @@ class GlRenderDevice final : public RenderDevice {
   GlTextureCache textures_;
   GlFrameTarget target_;
   GlUiPass ui_;
+  // Its own buffers: refilling the UI's while the UI's draws are pending makes the driver wait or copy.
+  GlUiPass gui_;
   GlLinePass lines_;
   unsigned int instanceBuffer_ = 0;
   unsigned int particleBuffer_ = 0;
   unsigned int skyArray_ = 0;
+  // Kept from frame to frame, so a steady frame allocates nothing.
+  std::vector<const CameraView*> cameras_;
+  std::vector<const DrawItem*> visible_;
+  std::vector<const DrawItem*> opaque_;
+  std::vector<const DrawItem*> transparent_;
+  std::vector<Batch> opaqueBatches_;
+  std::vector<Batch> transparentBatches_;
+  std::vector<UiModelAt> uiModels_;
+  std::vector<const DrawItem*> uiModelRun_;
+  std::vector<std::pair<std::size_t, int>> particleRuns_;
   std::vector<glm::mat4> instances_;
   std::vector<glm::vec4> particleData_;
   RenderStats stats_;
