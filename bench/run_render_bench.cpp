@@ -100,11 +100,14 @@ void BM_Stage20InFlight(benchmark::State& state) {
     state.SkipWithError("the offscreen display could not be opened");
     return;
   }
+  engine::RenderSystem& renderer = *booted.opened.session->Display().Renderer();
+  // The argument is the render scale in percent (--render-scale); set before the frames that
+  // lead into the run, so the driver has built what the scaled frame needs before the timing.
+  renderer.SetRenderScale(static_cast<float>(state.range(0)) / 100.0f);
   if (!booted.StartRun()) {
     state.SkipWithError("the run did not start");
     return;
   }
-  engine::RenderSystem& renderer = *booted.opened.session->Display().Renderer();
   std::vector<double> frameMs;
   long long drawCalls = 0;
   frameMs.reserve(static_cast<std::size_t>(state.max_iterations));
@@ -136,8 +139,9 @@ void BM_Stage20InFlight(benchmark::State& state) {
   state.counters["draw_calls"] = static_cast<double>(drawCalls) / static_cast<double>(frameMs.size());
   // C++ allocations of any thread (the driver's own are C); steady frames should make none.
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frameMs.size());
+  renderer.SetRenderScale(1.0f);
 }
-BENCHMARK(BM_Stage20InFlight)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stage20InFlight)->Arg(100)->Arg(75)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // The floor of any frame on this rasteriser and machine: one opaque, lit, depth-tested layer over
 // the whole 540 x 960 screen after a clear, through the game's own device and context. A frame

@@ -40,6 +40,7 @@ struct CommandLine {
   bool autoplay = false;     // the bot steers and the program quits once the result screen opens
   std::optional<int> stage;  // build this stage once instead of the profile's
   bool dev = false;          // the developer tools (debug buttons, stage select) join the screens
+  float renderScale = 1.0f;  // the 3D scene's share of the screen's resolution, (0, 1]
   // Subcommand and its words, e.g. {"profile", "set", "Coins", "10"}.
   std::vector<std::string> words;
 };

@@ -14,6 +14,7 @@
 #include "engine/render/gl/GlLinePass.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlSceneTarget.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/GlUiPass.h"
@@ -122,11 +123,7 @@ class GlRenderDevice final : public RenderDevice {
     stats_ = {};
     if (frame.width <= 0 || frame.height <= 0) return;
     target_.Bind(frame.width, frame.height);
-    cameras_.clear();
-    for (const CameraView& camera : frame.cameras) cameras_.push_back(&camera);
-    // Ties keep the frame's order: the pointers rise with it. (stable_sort would allocate.)
-    std::sort(cameras_.begin(), cameras_.end(), [](auto* a, auto* b) { return a->depth != b->depth ? a->depth < b->depth : a < b; });
-    for (const CameraView* camera : cameras_) DrawCamera(*camera, frame);
+    DrawCameras(frame);
     DrawUi(frame);
     DrawGui(frame);
     DrawLines(frame);
@@ -149,6 +146,21 @@ class GlRenderDevice final : public RenderDevice {
     glm::vec3 eye;
     bool mirrored = Mirrors(view);  // a left-handed world's view does
   };
+
+  // Straight into the frame, or at the frame's render scale into the scene target and then
+  // filtered up into the frame, under the UI that follows.
+  void DrawCameras(const RenderFrame& frame) {
+    const bool scaled = frame.renderScale > 0.0f && frame.renderScale < 1.0f;
+    if (scaled) scene_.Bind(GlSceneTarget::ScaledSize({frame.width, frame.height}, frame.renderScale));
+    cameras_.clear();
+    for (const CameraView& camera : frame.cameras) cameras_.push_back(&camera);
+    // Ties keep the frame's order: the pointers rise with it. (stable_sort would allocate.)
+    std::sort(cameras_.begin(), cameras_.end(), [](auto* a, auto* b) { return a->depth != b->depth ? a->depth < b->depth : a < b; });
+    for (const CameraView* camera : cameras_) DrawCamera(*camera, frame);
+    if (!scaled) return;
+    scene_.ScaleUpInto(target_.Framebuffer(), {frame.width, frame.height});
+    target_.Bind(frame.width, frame.height);
+  }
 
   void DrawCamera(const CameraView& camera, const RenderFrame& frame) {
     const float aspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
@@ -439,6 +451,7 @@ class GlRenderDevice final : public RenderDevice {
   GlMeshCache meshes_;
   GlTextureCache textures_;
   GlFrameTarget target_;
+  GlSceneTarget scene_;
   GlUiPass ui_;
   // Its own buffers: refilling the UI's while the UI's draws are pending makes the driver wait or copy.
   GlUiPass gui_;

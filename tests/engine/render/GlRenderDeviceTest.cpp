@@ -193,6 +193,33 @@ TEST_F(GlRenderDeviceTest, SkyGradientRunsFromBottomToTopAndLaterCamerasDrawOver
   EXPECT_GT(Brightness(image.At(last / 2, last / 2)), 0.5f);
 }
 
+// Below full resolution the scene still fills the frame, only softer: the box's edge fades over
+// several pixels where at full resolution it steps from one pixel to the next.
+TEST_F(GlRenderDeviceTest, SceneAtARenderScaleFillsTheFrameWithSofterEdges) {
+  Material white;
+  RenderFrame frame = OffscreenRender::Frame();
+  frame.cameras[0].background = Color::Black();
+  frame.items.push_back(Box(white));
+  const auto edgePixels = [&](float scale) {
+    frame.renderScale = scale;
+    OffscreenRender::Device().Render(frame);
+    const engine::Image image = OffscreenRender::Device().ReadLastFrame();
+    const int middle = OffscreenRender::kSize / 2;
+    const float inside = Brightness(image.At(middle, middle));
+    EXPECT_GT(inside, 0.3f) << "scale " << scale << ": the box is in the middle of the frame";
+    EXPECT_LT(Brightness(image.At(OffscreenRender::kSize - 1, OffscreenRender::kSize - 1)), 0.05f);
+    int between = 0;
+    for (int x = 0; x < OffscreenRender::kSize; ++x) {
+      const float brightness = Brightness(image.At(x, middle));
+      between += brightness > 0.1f * inside && brightness < 0.9f * inside ? 1 : 0;
+    }
+    return between;
+  };
+  EXPECT_LE(edgePixels(1.0f), 2);
+  EXPECT_GE(edgePixels(0.25f), 4);
+  EXPECT_LE(edgePixels(1.0f), 2) << "back at full resolution";
+}
+
 TEST_F(GlRenderDeviceTest, ShaderThatFailsToCompileIsNamed) {
   engine::LogCapture log;
   EXPECT_EQ(engine::GlProgram::Build("Broken", engine::gl_shaders::kMeshVertex, "#version 300 es\nnot glsl"),
