@@ -149,6 +149,14 @@ class GlRenderDevice final : public RenderDevice {
         gui_(*programs_.ui),
         lines_(*programs_.line) {
     missing_.SetMainColor({1.0f, 0.0f, 1.0f, 1.0f});
+    // Room for a busy view from the start, so a run's frames do not grow the lists as more of
+    // the course comes into sight.
+    for (auto* list : {&visible_, &byMaterial_}) list->reserve(kRoomForItems);
+    opaque_.reserve(kRoomForItems);
+    transparent_.reserve(kRoomForItems);
+    instances_.reserve(kRoomForItems);
+    opaqueBatches_.reserve(kRoomForItems);
+    transparentBatches_.reserve(kRoomForItems);
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &particleBuffer_);
     glGenVertexArrays(1, &skyArray_);
@@ -538,6 +546,7 @@ class GlRenderDevice final : public RenderDevice {
   unsigned int particleBuffer_ = 0;
   unsigned int skyArray_ = 0;
   // Kept from frame to frame, so a steady frame allocates nothing.
+  static constexpr std::size_t kRoomForItems = 1024;
   std::vector<const CameraView*> cameras_;
   std::vector<const DrawItem*> visible_;
   std::vector<const DrawItem*> byMaterial_;
