@@ -106,6 +106,14 @@ bool ComesFirstInScene(const Transform* a, const Transform* b) {
   return a->Parent() != nullptr ? a->SiblingIndex() < b->SiblingIndex() : RootIndex(*a) < RootIndex(*b);
 }
 
+// Whether routing these events looks up what is under the pointer: a press, a release, or a move
+// with nothing held (hover). The moves of a held press carry only their distance, so a drag (a
+// run's steering) needs no layout of its own and keeps the one of the frame drawn last.
+bool AsksWhatIsUnderThePointer(const std::vector<UIPointerEvent>& events, bool down) {
+  return std::any_of(events.begin(), events.end(),
+                     [down](const UIPointerEvent& event) { return event.phase != UIPointerPhase::Move || !down; });
+}
+
 }  // namespace
 
 UISystem& UISystem::Get() {
@@ -214,7 +222,7 @@ std::optional<UIRect> UISystem::ScreenRectOf(const UIWidget& widget) {
 void UISystem::OnFrameStart() {
   if (Application::IsPaused()) pending_.clear();
   if (pending_.empty()) return;
-  Layout();
+  if (AsksWhatIsUnderThePointer(pending_, down_)) Layout();
   // Swapped, not moved, so both buffers keep their storage from frame to frame.
   routing_.swap(pending_);
   for (const UIPointerEvent& event : routing_) {

@@ -13,7 +13,8 @@ namespace engine {
 class UICanvas;
 
 // The UI's part of the frame; it adds itself to the application at boot.
-//   OnFrameStart:  lays out every canvas, then routes the pointer events injected since the last
+//   OnFrameStart:  lays out every canvas (unless the events are only the moves of a held press,
+//                  which look nothing up), then routes the pointer events injected since the last
 //                  frame: a press goes to the topmost visible widget taking input (so a blocker
 //                  widget swallows it) and from there to the nearest UIPointerHandler on it or
 //                  above it; moving past the drag threshold hands the press to the nearest
