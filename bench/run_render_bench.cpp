@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <glm/gtc/matrix_transform.hpp>
 #include <optional>
 #include <sys/resource.h>
 #include <vector>
@@ -15,10 +16,18 @@
 #include "app/MainManager.h"
 #include "debug/AutoPlayer.h"
 #include "engine/scene/Application.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/Material.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/RenderDevice.h"
+#include "engine/render/RenderFrame.h"
+#include "engine/render/RenderSystem.h"
+#include "engine/scene/SceneManager.h"
 #include "engine/scene/SceneObjects.h"
 #include "run/GameManager.h"
 #include "snackroll/CommandLine.h"
 #include "snackroll/GameSession.h"
+#include "support/AllocationCounter.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -54,26 +63,55 @@ bool WaitForTheRun() {
   return false;
 }
 
-void BM_Stage20InFlight(benchmark::State& state) {
+// The game stays booted for the whole program, since a second boot in one process does not get
+// as far as a run; each repetition (--benchmark_repetitions) builds the stage afresh, as a
+// player's next run does.
+struct BootedOffscreen {
   testing_support::TempDir folder;
-  const app::ParseResult parsed =
-      app::ParseCommandLine({"--offscreen", "--stage", std::to_string(kStage), "--data-dir", (folder / "data").string()});
-  app::GameSession::OpenResult opened = app::GameSession::Open(parsed.commandLine);
-  if (!opened.session) {
+  app::GameSession::OpenResult opened;
+  game::AutoPlayer bot{false};
+
+  BootedOffscreen() {
+    const app::ParseResult parsed =
+        app::ParseCommandLine({"--offscreen", "--stage", std::to_string(kStage), "--data-dir", (folder / "data").string()});
+    opened = app::GameSession::Open(parsed.commandLine);
+    if (opened.session) engine::Application::AddSystem(bot);
+  }
+
+  // Left to the end of the program: shutting down here would end the benchmark's display.
+  static BootedOffscreen& Get() {
+    static BootedOffscreen* const booted = new BootedOffscreen();
+    return *booted;
+  }
+
+  bool StartRun() {
+    game::MainManager::Instance()->DebugLevelIndex = kStage;
+    if (runs_++ > 0) engine::SceneManager::LoadScene("Game");
+    return WaitForTheRun();
+  }
+
+ private:
+  int runs_ = 0;
+};
+
+void BM_Stage20InFlight(benchmark::State& state) {
+  BootedOffscreen& booted = BootedOffscreen::Get();
+  if (!booted.opened.session) {
     state.SkipWithError("the offscreen display could not be opened");
     return;
   }
-  game::MainManager::Instance()->DebugLevelIndex = kStage;
-  game::AutoPlayer bot(false);
-  engine::Application::AddSystem(bot);
-  if (!WaitForTheRun()) {
+  engine::RenderSystem& renderer = *booted.opened.session->Display().Renderer();
+  // The argument is the render scale in percent (--render-scale); set before the frames that
+  // lead into the run, so the driver has built what the scaled frame needs before the timing.
+  renderer.SetRenderScale(static_cast<float>(state.range(0)) / 100.0f);
+  if (!booted.StartRun()) {
     state.SkipWithError("the run did not start");
-    engine::Application::RemoveSystem(bot);
     return;
   }
-  engine::RenderSystem& renderer = *opened.session->Display().Renderer();
   std::vector<double> frameMs;
   long long drawCalls = 0;
+  frameMs.reserve(static_cast<std::size_t>(state.max_iterations));
+  const long long allocationsAtStart = bench_support::Allocations();
   const double cpuAtStart = ProcessCpuMs();
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
@@ -85,10 +123,9 @@ void BM_Stage20InFlight(benchmark::State& state) {
     drawCalls += renderer.LastStats().drawCalls;
   }
   const double cpuMs = ProcessCpuMs() - cpuAtStart;
+  const long long allocations = bench_support::Allocations() - allocationsAtStart;
   const game::GameManager* run = game::GameManager::Instance();
   state.counters["still_playing"] = run != nullptr && run->state == game::GameManager::State::Playing;
-  engine::Application::RemoveSystem(bot);
-  opened.session->Finish();
   const double mean = [&] {
     double sum = 0;
     for (double ms : frameMs) sum += ms;
@@ -100,7 +137,53 @@ void BM_Stage20InFlight(benchmark::State& state) {
   state.counters["p99_ms"] = frameMs[p99];
   state.counters["cpu_ms_all_threads"] = cpuMs / static_cast<double>(frameMs.size());
   state.counters["draw_calls"] = static_cast<double>(drawCalls) / static_cast<double>(frameMs.size());
+  // C++ allocations of any thread (the driver's own are C); steady frames should make none.
+  state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frameMs.size());
+  renderer.SetRenderScale(1.0f);
 }
-BENCHMARK(BM_Stage20InFlight)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Stage20InFlight)->Arg(100)->Arg(75)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The floor of any frame on this rasteriser and machine: one opaque, lit, depth-tested layer over
+// the whole 540 x 960 screen after a clear, through the game's own device and context. A frame
+// of the game is judged by its ratio to this.
+void BM_FillFloor(benchmark::State& state) {
+  BootedOffscreen& booted = BootedOffscreen::Get();
+  if (!booted.opened.session) {
+    state.SkipWithError("the offscreen display could not be opened");
+    return;
+  }
+  engine::RenderDevice& device = booted.opened.session->Display().Renderer()->Device();
+  engine::Material floor;
+  floor.SetMainColor({0.9f, 0.5f, 0.3f, 1.0f});
+  engine::RenderFrame frame;
+  frame.width = engine::Screen::Width();
+  frame.height = engine::Screen::Height();
+  engine::CameraView camera;
+  camera.orthographic = true;
+  camera.orthographicSize = 1.0f;
+  frame.cameras.push_back(camera);
+  const float aspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
+  // Wider and taller than the view, half way into it, facing the camera.
+  const glm::mat4 world = glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, -10.0f}), {2.2f * aspect, 2.2f, 1.0f});
+  frame.items.push_back({engine::PrimitiveMeshes::Quad(), &floor, world, 0});
+  device.Render(frame);
+  const engine::Image drawn = device.ReadLastFrame();
+  const std::size_t centre = (static_cast<std::size_t>(drawn.height / 2) * drawn.width + drawn.width / 2) * 4;
+  if (drawn.pixels.size() <= centre || drawn.pixels[centre + 2] > drawn.pixels[centre]) {
+    state.SkipWithError("the floor did not cover the screen");
+    return;
+  }
+  const double cpuAtStart = ProcessCpuMs();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    device.Render(frame);
+    device.Finish();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    state.SetIterationTime(took.count());
+  }
+  state.counters["cpu_ms_all_threads"] = (ProcessCpuMs() - cpuAtStart) / static_cast<double>(state.iterations());
+  state.counters["draw_calls"] = device.LastFrameStats().drawCalls;
+}
+BENCHMARK(BM_FillFloor)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -6,6 +6,7 @@ scripts/install-deps.sh
 scripts/build.sh sanitize
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# A second try only for a test that failed, so one timing hiccup on a loaded machine does not sink the run;
-# a real fault fails both times.
-ctest --test-dir build/sanitize --output-on-failure --parallel "$(nproc)" --repeat until-pass:2 "$@"
+# Further tries only for a test that failed, so a timing hiccup on a loaded machine (or the leak
+# checker's own stop-the-world crashing, "Tracer caught signal 11") does not sink the run; a real
+# fault fails every time.
+ctest --test-dir build/sanitize --output-on-failure --parallel "$(nproc)" --repeat until-pass:3 "$@"

@@ -109,6 +109,16 @@ std::string ParseStage(CommandLine& line, const Values& values) {
   return "";
 }
 
+std::string ParseRenderScale(CommandLine& line, const Values& values) {
+  float value = 0;
+  // The comparisons also refuse "nan".
+  if (!ParseNumber(values[0], value) || !(value > 0.0f && value <= 1.0f)) {
+    return "--render-scale needs a number above 0 and at most 1, not '" + values[0] + "'";
+  }
+  line.renderScale = value;
+  return "";
+}
+
 constexpr const char* kScriptHelp =
     "\n--script lines, in file order (t: game seconds; x, y: screen pixels, origin bottom-left):\n"
     "  {\"t\": 1.5, \"down\": [x, y]}   {\"t\": 1.6, \"move\": [x, y]}   {\"t\": 1.7, \"up\": [x, y]}\n"
@@ -164,6 +174,8 @@ const std::map<std::string, Option>& Options() {
       {"--dev", {"", "developer tools on the screens: debug buttons and the stage select (or SNACKROLL_DEV=1)",
                  [](CommandLine& l, const Values&) { l.dev = true; return std::string(); }}},
       {"--stage", {"N", "build stage N once, as the level select does (1-46, 101-104)", ParseStage}},
+      {"--render-scale", {"F", "draw the 3D scene at F (0 to 1) times the screen's resolution, scaled up; the UI stays sharp",
+                          ParseRenderScale}},
 
       {"--script", {"FILE", "scripted pointer input, JSON lines (below); alone, the run ends 1 s after it",
                     [](CommandLine& l, const Values& v) { l.script = v[0]; return std::string(); }}},

@@ -41,6 +41,7 @@ struct CommandLine {
   std::optional<int> runs;   // with autoplay: runs the bot plays before it quits (default one)
   std::optional<int> stage;  // build this stage once instead of the profile's
   bool dev = false;          // the developer tools (debug buttons, stage select) join the screens
+  float renderScale = 1.0f;  // the 3D scene's share of the screen's resolution, (0, 1]
   // Subcommand and its words, e.g. {"profile", "set", "Coins", "10"}.
   std::vector<std::string> words;
 };

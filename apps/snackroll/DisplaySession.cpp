@@ -50,6 +50,7 @@ DisplaySession::DisplaySession(const CommandLine& line, std::unique_ptr<engine::
       device_(std::move(device)),
       // Headless runs draw nothing, so gathering the scene each frame would only cost time.
       renderer_(window_ ? std::make_unique<engine::RenderSystem>(*device_) : nullptr) {
+  if (renderer_) renderer_->SetRenderScale(line.renderScale);
   if (line.screenshotEvery) schedule_.emplace(line.screenshotEvery->seconds, line.screenshotEvery->folder);
   if (window_) {
     window_->FocusChanged.Add([](bool focused) { engine::Application::Focus(focused); });

@@ -95,6 +95,7 @@ void Collider::Attach(Rigidbody* body) {
   world.AttachCollider(handle_, body ? body->Handle() : BodyHandle{});
   pose_ = PoseWanted();
   world.SetColliderPose(handle_, pose_);
+  seenMoves_ = 0;
 }
 
 PhysicsPose Collider::PoseWanted() const {
@@ -104,10 +105,15 @@ PhysicsPose Collider::PoseWanted() const {
 
 void Collider::SyncToWorld() {
   PhysicsWorld& world = PhysicsSystem::Get().World();
-  const glm::vec3 scale = GetTransform().LossyScale();
-  if (scale != scale_) world.SetColliderScale(handle_, scale_ = scale);
   const int layer = GetObject().Layer();
   if (layer != layer_ && layer >= 0 && layer < kLayerCount) world.SetColliderLayer(handle_, layer_ = layer);
+  const Transform& transform = GetTransform();
+  if (transform.Moves() == seenMoves_) return;
+  // Reading the world matrix cleans the transform, so its next move counts again.
+  transform.LocalToWorldMatrix();
+  seenMoves_ = transform.Moves();
+  const glm::vec3 scale = transform.LossyScale();
+  if (scale != scale_) world.SetColliderScale(handle_, scale_ = scale);
   if (body_ != nullptr && &body_->GetObject() == &GetObject()) return;
   const PhysicsPose pose = PoseWanted();
   if (!SamePose(pose, pose_)) world.SetColliderPose(handle_, pose_ = pose);

@@ -57,6 +57,8 @@ class Collider : public Component {
   Rigidbody* body_ = nullptr;
   PhysicsPose pose_;
   glm::vec3 scale_{1.0f};
+  // The transform's Moves() when pose and scale were last matched; most colliders never move.
+  std::uint32_t seenMoves_ = 0;
   int layer_ = 0;
 };
 

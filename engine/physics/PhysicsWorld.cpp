@@ -71,6 +71,10 @@ struct PhysicsWorld::Impl {
   Impl() {
     broadphase.getOverlappingPairCache()->setOverlapFilterCallback(&pairFilter);
     world.setGravity(ToBullet(kDefaultGravity));
+    // Only awake objects get their boxes refitted each step. A static collider sleeps and is
+    // refitted where it is placed (updateSingleAabb): refitting a still course every step cost
+    // a box each, and moved each one from the broadphase's tree of still proxies to its moving one.
+    world.setForceUpdateAllAabbs(false);
     // A run's first query (the magnet's) should not be the one that grows the buffers.
     overlapScratch.reserve(kRoomForOverlaps);
     broadphaseStack.reserve(kRoomForTraversal);
@@ -121,6 +125,8 @@ struct PhysicsWorld::Impl {
     collider.object->setCollisionShape(collider.bulletShape.get());
     collider.object->setCollisionFlags(flags | (collider.desc.isTrigger ? btCollisionObject::CF_NO_CONTACT_RESPONSE : 0));
     collider.object->setWorldTransform(ToBullet(Compose(ColliderFrame(collider), CenterOffset(collider))));
+    // Static against static is never paired, so a sleeping static one still meets every body.
+    collider.object->forceActivationState((flags & btCollisionObject::CF_STATIC_OBJECT) != 0 ? ISLAND_SLEEPING : ACTIVE_TAG);
     world.addCollisionObject(collider.object.get());
   }
 

@@ -24,6 +24,9 @@ struct ParticleDraw {
 struct RenderFrame {
   int width = 0;
   int height = 0;
+  // The cameras draw at this share of the frame's resolution (0 to 1), scaled up to the frame;
+  // the UI, the GUI and the debug lines always draw at the frame's own.
+  float renderScale = 1.0f;
   std::vector<CameraView> cameras;
   SceneLighting lighting;
   std::vector<DrawItem> items;

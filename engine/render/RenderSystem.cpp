@@ -47,6 +47,7 @@ void RenderSystem::OnAfterGUI() {
 void RenderSystem::Gather() {
   frame_.width = Screen::Width();
   frame_.height = Screen::Height();
+  frame_.renderScale = renderScale_;
   frame_.cameras.clear();
   for (const Camera* camera : LiveComponents<Camera>::All()) frame_.cameras.push_back(camera->View());
   if (const Light* light = Light::Main()) {
@@ -88,7 +89,7 @@ void RenderSystem::GatherUiModels(Object& object, std::size_t firstItem) {
 }
 
 void RenderSystem::GatherOverlays() {
-  frame_.ui = &UISystem::Get().DrawList();
+  frame_.ui = &UISystem::Get().RebuildDrawList();
   GuiQuads::Build(ImmediateGui::Commands(), gui_);
   frame_.gui = &gui_;
   frame_.lines = &DebugLines::Current();

@@ -59,6 +59,7 @@ void Transform::SetLocalEulerAngles(glm::vec3 degrees) { SetLocalRotation(Quater
 void Transform::MarkWorldDirty() {
   if (worldDirty_) return;
   worldDirty_ = true;
+  ++moves_;
   for (const auto& child : children_) child->GetTransform().MarkWorldDirty();
 }
 

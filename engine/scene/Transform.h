@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -51,6 +52,10 @@ class Transform : public Lifeline {
   void SetEulerAngles(glm::vec3 degrees);
   glm::vec3 LossyScale() const;
 
+  // Grows each time the world placement changes after someone read it: a reader that keeps the
+  // value it saw and reads the world placement again (which cleans it) notices every later move.
+  std::uint32_t Moves() const { return moves_; }
+
   glm::mat4 LocalMatrix() const;
   glm::mat4 LocalToWorldMatrix() const;
   glm::mat4 WorldToLocalMatrix() const;
@@ -95,6 +100,7 @@ class Transform : public Lifeline {
   // Renderers and physics ask for world placement far more often than objects move.
   mutable glm::mat4 localToWorld_{1.0f};
   mutable bool worldDirty_ = true;
+  std::uint32_t moves_ = 1;
 };
 
 glm::quat QuaternionFromEuler(glm::vec3 degrees);

@@ -13,6 +13,7 @@
 #include "engine/scene/World.h"
 #include "engine/ui/PathTween.h"
 #include "engine/ui/UICanvas.h"
+#include "engine/ui/UIParts.h"
 #include "engine/ui/UIPointerHandler.h"
 #include "engine/ui/UIScrollView.h"
 #include "engine/ui/UITweener.h"
@@ -105,6 +106,14 @@ bool ComesFirstInScene(const Transform* a, const Transform* b) {
   return a->Parent() != nullptr ? a->SiblingIndex() < b->SiblingIndex() : RootIndex(*a) < RootIndex(*b);
 }
 
+// Whether routing these events looks up what is under the pointer: a press, a release, or a move
+// with nothing held (hover). The moves of a held press carry only their distance, so a drag (a
+// run's steering) needs no layout of its own and keeps the one of the frame drawn last.
+bool AsksWhatIsUnderThePointer(const std::vector<UIPointerEvent>& events, bool down) {
+  return std::any_of(events.begin(), events.end(),
+                     [down](const UIPointerEvent& event) { return event.phase != UIPointerPhase::Move || !down; });
+}
+
 }  // namespace
 
 UISystem& UISystem::Get() {
@@ -146,12 +155,13 @@ void UISystem::Layout() {
 }
 
 void UISystem::Collect(Object& object, Context context) {
-  if (const UICanvas* canvas = object.GetComponent<UICanvas>(); canvas != nullptr && canvas->Enabled()) {
+  const UIParts parts = UIParts::Of(object);
+  if (const UICanvas* canvas = parts.canvas; canvas != nullptr && canvas->Enabled()) {
     context.canvas = canvas;
     context.screenFromWorld = ScreenFromWorld(*canvas);
     context.parentRect = canvas->VisibleRect();
   }
-  UIWidget* widget = object.GetComponent<UIWidget>();
+  UIWidget* widget = parts.widget;
   if (context.canvas != nullptr && widget != nullptr && widget->Enabled()) {
     widget->ApplyAnchors(context.parentRect);
     widget->RefreshSize();
@@ -162,11 +172,11 @@ void UISystem::Collect(Object& object, Context context) {
     color.a = context.alpha;
     placed_.push_back(
         {widget, {localToScreen, color, context.clip, context.canvas->Scale()}, context.canvas->Scale(), placed_.size()});
-    if (const UIScrollView* scroll = object.GetComponent<UIScrollView>(); scroll != nullptr && scroll->Clips()) {
+    if (const UIScrollView* scroll = parts.scroll; scroll != nullptr && scroll->Clips()) {
       context.clip = context.clip.Intersect(ScreenBounds(localToScreen, widget->LocalRect()));
     }
   }
-  if (context.canvas != nullptr && object.GetComponent<UICanvas>() == nullptr) {
+  if (context.canvas != nullptr && parts.canvas == nullptr) {
     context.parentRect = widget != nullptr ? widget->LocalRect() : UIRect{};
   }
   for (const auto& child : object.GetTransform().Children()) {
@@ -176,6 +186,10 @@ void UISystem::Collect(Object& object, Context context) {
 
 const UIDrawList& UISystem::BuildDrawList() {
   Layout();
+  return RebuildDrawList();
+}
+
+const UIDrawList& UISystem::RebuildDrawList() {
   drawList_.Clear();
   for (const Placed& placed : placed_) {
     placed.widget->AppendQuads(placed.frame, drawList_);
@@ -208,7 +222,7 @@ std::optional<UIRect> UISystem::ScreenRectOf(const UIWidget& widget) {
 void UISystem::OnFrameStart() {
   if (Application::IsPaused()) pending_.clear();
   if (pending_.empty()) return;
-  Layout();
+  if (AsksWhatIsUnderThePointer(pending_, down_)) Layout();
   // Swapped, not moved, so both buffers keep their storage from frame to frame.
   routing_.swap(pending_);
   for (const UIPointerEvent& event : routing_) {
@@ -303,6 +317,6 @@ void UISystem::OnAfterUpdate() {
   LiveComponents<PathTween>::ForEach([&](PathTween& path) { path.Advance(scaled, unscaled); });
 }
 
-void UISystem::OnRender() { BuildDrawList(); }
+void UISystem::OnRender() { Layout(); }
 
 }  // namespace engine

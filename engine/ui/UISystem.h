@@ -13,7 +13,8 @@ namespace engine {
 class UICanvas;
 
 // The UI's part of the frame; it adds itself to the application at boot.
-//   OnFrameStart:  lays out every canvas, then routes the pointer events injected since the last
+//   OnFrameStart:  lays out every canvas (unless the events are only the moves of a held press,
+//                  which look nothing up), then routes the pointer events injected since the last
 //                  frame: a press goes to the topmost visible widget taking input (so a blocker
 //                  widget swallows it) and from there to the nearest UIPointerHandler on it or
 //                  above it; moving past the drag threshold hands the press to the nearest
@@ -21,7 +22,9 @@ class UICanvas;
 //                  paused (something covers it) the events are dropped, and a pause ends the
 //                  press or drag in progress without a tap.
 //   OnAfterUpdate: advances UI tweens and path tweens.
-//   OnRender:      lays out again and rebuilds the draw list the renderer draws.
+//   OnRender:      lays out again, so sizes and hit tests follow the frame's changes; the
+//                  renderer then rebuilds the draw list from that layout (RebuildDrawList), and
+//                  a headless run, which draws nothing, never builds one.
 // Widgets are drawn only under an active UICanvas.
 class UISystem : public EngineSystem {
  public:
@@ -33,8 +36,10 @@ class UISystem : public EngineSystem {
   void Reset();
 
   const UIDrawList& DrawList() const { return drawList_; }
-  // Lays out and rebuilds the draw list now (what OnRender does).
+  // Lays out and rebuilds the draw list now.
   const UIDrawList& BuildDrawList();
+  // Rebuilds the draw list from the last layout (the renderer's call, after OnRender).
+  const UIDrawList& RebuildDrawList();
   // The topmost visible widget taking input under the screen point, after the last layout.
   UIWidget* HitTest(glm::vec2 screenPixels) const;
   // The widget's bounds in screen pixels as its transforms stand now, drawn or hidden; nothing

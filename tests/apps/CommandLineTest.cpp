@@ -33,13 +33,16 @@ TEST(CommandLineTest, ReadsTypedValues) {
 
 TEST(CommandLineTest, ReadsTheDisplayOptions) {
   const ParseResult parsed =
-      ParseCommandLine({"--offscreen", "--screenshot", "out/last.png", "--screenshot-every", "0.5", "shots", "--stats"});
+      ParseCommandLine({"--offscreen", "--screenshot", "out/last.png", "--screenshot-every", "0.5", "shots", "--stats",
+                        "--render-scale", "0.75"});
   ASSERT_EQ(parsed.error, "");
   EXPECT_EQ(parsed.commandLine.display, DisplayMode::Offscreen);
   EXPECT_EQ(parsed.commandLine.screenshot, "out/last.png");
   EXPECT_DOUBLE_EQ(parsed.commandLine.screenshotEvery->seconds, 0.5);
   EXPECT_EQ(parsed.commandLine.screenshotEvery->folder, "shots");
   EXPECT_TRUE(parsed.commandLine.stats);
+  EXPECT_FLOAT_EQ(parsed.commandLine.renderScale, 0.75f);
+  EXPECT_FLOAT_EQ(ParseCommandLine({}).commandLine.renderScale, 1.0f) << "full resolution unless asked";
   EXPECT_TRUE(parsed.commandLine.words.empty());
 }
 
@@ -71,6 +74,10 @@ TEST(CommandLineTest, BadInputNamesTheProblem) {
       {{"--stage", "twelve"}, "--stage needs a positive stage number"},
       {{"--autoplay", "--runs", "0"}, "--runs needs a positive whole number"},
       {{"--runs", "3"}, "--runs needs --autoplay"},
+      {{"--render-scale", "0"}, "--render-scale needs a number above 0 and at most 1, not '0'"},
+      {{"--render-scale", "1.5"}, "--render-scale needs a number above 0"},
+      {{"--render-scale", "nan"}, "--render-scale needs a number above 0"},
+      {{"--render-scale", "half"}, "--render-scale needs a number above 0"},
   };
   for (const auto& testCase : cases) {
     const ParseResult parsed = ParseCommandLine(testCase.arguments);
@@ -82,7 +89,7 @@ TEST(CommandLineTest, HelpListsEveryOption) {
   const std::string help = HelpText();
   for (const char* option : {"--headless", "--data-dir", "--seconds", "--frames", "--screen", "--log", "--seed",
                              "--offscreen", "--screenshot", "--screenshot-every", "--stats", "--audio-out", "--ads",
-                             "--language"}) {
+                             "--language", "--render-scale"}) {
     EXPECT_NE(help.find(option), std::string::npos) << option;
   }
 }

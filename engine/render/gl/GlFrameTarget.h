@@ -20,6 +20,7 @@ class GlFrameTarget {
   // Copies the frame to the window's framebuffer when it was drawn elsewhere.
   void Present() const;
   Image Read() const;
+  unsigned int Framebuffer() const { return framebuffer_; }
 
  private:
   void Allocate();

@@ -1,6 +1,8 @@
 #include <epoxy/gl.h>
 
 #include <algorithm>
+#include <cstddef>
+#include <tuple>
 #include <glm/gtc/matrix_access.hpp>
 #include <optional>
 
@@ -14,6 +16,7 @@
 #include "engine/render/gl/GlLinePass.h"
 #include "engine/render/gl/GlMeshCache.h"
 #include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlSceneTarget.h"
 #include "engine/render/gl/GlShaderSources.h"
 #include "engine/render/gl/GlTextureCache.h"
 #include "engine/render/gl/GlUiPass.h"
@@ -21,15 +24,55 @@
 namespace engine {
 namespace {
 
-// Items sharing a mesh, a material and the handedness of their placement, drawn in one
+// What a draw call binds of a material. Materials equal in it draw together, each instance
+// bringing its own colour, glossiness and metallic, so a course of many colours of one mesh is
+// one call.
+struct DrawState {
+  const Material* material;  // one of them, for its shader, transparency and texture
+  const Texture* texture;
+  bool fogOn = false;
+  float fogMinHeight = 0.0f;
+  float fogFade = 0.0f;
+  glm::vec3 fogColor{0.0f};
+
+  auto Key() const {
+    return std::make_tuple(material->Shader(), texture, fogOn, fogMinHeight, fogFade, fogColor.x, fogColor.y, fogColor.z);
+  }
+  bool SameDraw(const DrawState& other) const { return Key() == other.Key(); }
+};
+
+// One item ready to batch: its draw state, what its instance carries, and where it stands.
+struct Placed {
+  const DrawItem* item;
+  DrawState state;
+  Color tint;
+  glm::vec2 surface;  // glossiness, metallic
+  bool mirrored;
+  float depth;  // in view space, larger is nearer
+};
+
+struct Instance {
+  glm::mat4 world;
+  Color tint;
+  glm::vec4 surface;
+};
+
+// Items sharing a draw state, a mesh and the handedness of their placement, drawn in one
 // instanced call.
 struct Batch {
   const MeshPtr* mesh;
-  const Material* material;
+  DrawState state;
   bool mirrored;
-  int first;  // into the frame's instance matrices
+  int first;  // into the frame's instances
   int count;
   float nearest;  // the view-space depth of its nearest item (larger is nearer)
+};
+
+// A UI model and the count of UI quads drawn before it.
+struct UiModelAt {
+  std::size_t at;
+  const UIModelDraw* model;
+  std::size_t order;  // in the frame's list, which breaks ties
 };
 
 struct Programs {
@@ -62,14 +105,18 @@ glm::vec3 Rgb(const Color& color) { return {color.r, color.g, color.b}; }
 // A placement or a view that mirrors turns the triangles' winding on the screen around.
 bool Mirrors(const glm::mat4& transform) { return glm::determinant(glm::mat3(transform)) < 0.0f; }
 
-void SetInstanceMatrices(std::size_t byteOffset) {
+void SetInstanceAttribute(unsigned int slot, int size, std::size_t byteOffset) {
+  glEnableVertexAttribArray(slot);
+  glVertexAttribPointer(slot, size, GL_FLOAT, GL_FALSE, sizeof(Instance), reinterpret_cast<const void*>(byteOffset));
+  glVertexAttribDivisor(slot, 1);
+}
+
+void SetInstances(std::size_t byteOffset) {
   for (unsigned int column = 0; column < 4; ++column) {
-    const unsigned int slot = gl_shaders::kInstance + column;
-    glEnableVertexAttribArray(slot);
-    glVertexAttribPointer(slot, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4),
-                          reinterpret_cast<const void*>(byteOffset + column * sizeof(glm::vec4)));
-    glVertexAttribDivisor(slot, 1);
+    SetInstanceAttribute(gl_shaders::kInstance + column, 4, byteOffset + column * sizeof(glm::vec4));
   }
+  SetInstanceAttribute(gl_shaders::kTint, 4, byteOffset + offsetof(Instance, tint));
+  SetInstanceAttribute(gl_shaders::kSurface, 2, byteOffset + offsetof(Instance, surface));
 }
 
 void SetParticleInstances(std::size_t byteOffset) {
@@ -82,6 +129,8 @@ void SetParticleInstances(std::size_t byteOffset) {
   }
   glDisableVertexAttribArray(gl_shaders::kInstance + 2);
   glDisableVertexAttribArray(gl_shaders::kInstance + 3);
+  glDisableVertexAttribArray(gl_shaders::kTint);
+  glDisableVertexAttribArray(gl_shaders::kSurface);
 }
 
 template <typename T>
@@ -97,8 +146,17 @@ class GlRenderDevice final : public RenderDevice {
         missing_(ShaderKind::Unlit),
         target_(surface),
         ui_(*programs_.ui),
+        gui_(*programs_.ui),
         lines_(*programs_.line) {
     missing_.SetMainColor({1.0f, 0.0f, 1.0f, 1.0f});
+    // Room for a busy view from the start, so a run's frames do not grow the lists as more of
+    // the course comes into sight.
+    for (auto* list : {&visible_, &byMaterial_}) list->reserve(kRoomForItems);
+    opaque_.reserve(kRoomForItems);
+    transparent_.reserve(kRoomForItems);
+    instances_.reserve(kRoomForItems);
+    opaqueBatches_.reserve(kRoomForItems);
+    transparentBatches_.reserve(kRoomForItems);
     glGenBuffers(1, &instanceBuffer_);
     glGenBuffers(1, &particleBuffer_);
     glGenVertexArrays(1, &skyArray_);
@@ -114,10 +172,7 @@ class GlRenderDevice final : public RenderDevice {
     stats_ = {};
     if (frame.width <= 0 || frame.height <= 0) return;
     target_.Bind(frame.width, frame.height);
-    std::vector<const CameraView*> cameras;
-    for (const CameraView& camera : frame.cameras) cameras.push_back(&camera);
-    std::stable_sort(cameras.begin(), cameras.end(), [](auto* a, auto* b) { return a->depth < b->depth; });
-    for (const CameraView* camera : cameras) DrawCamera(*camera, frame);
+    DrawCameras(frame);
     DrawUi(frame);
     DrawGui(frame);
     DrawLines(frame);
@@ -141,16 +196,31 @@ class GlRenderDevice final : public RenderDevice {
     bool mirrored = Mirrors(view);  // a left-handed world's view does
   };
 
+  // Straight into the frame, or at the frame's render scale into the scene target and then
+  // filtered up into the frame, under the UI that follows.
+  void DrawCameras(const RenderFrame& frame) {
+    const bool scaled = frame.renderScale > 0.0f && frame.renderScale < 1.0f;
+    if (scaled) scene_.Bind(GlSceneTarget::ScaledSize({frame.width, frame.height}, frame.renderScale));
+    cameras_.clear();
+    for (const CameraView& camera : frame.cameras) cameras_.push_back(&camera);
+    // Ties keep the frame's order: the pointers rise with it. (stable_sort would allocate.)
+    std::sort(cameras_.begin(), cameras_.end(), [](auto* a, auto* b) { return a->depth != b->depth ? a->depth < b->depth : a < b; });
+    for (const CameraView* camera : cameras_) DrawCamera(*camera, frame);
+    if (!scaled) return;
+    scene_.ScaleUpInto(target_.Framebuffer(), {frame.width, frame.height});
+    target_.Bind(frame.width, frame.height);
+  }
+
   void DrawCamera(const CameraView& camera, const RenderFrame& frame) {
     const float aspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
     const View view{camera.view, camera.Projection(aspect) * camera.view, camera.Position()};
     Clear(camera);
-    std::vector<const DrawItem*> visible;
+    visible_.clear();
     const Frustum frustum(view.viewProjection);
     for (const DrawItem& item : frame.items) {
-      if (item.mesh && camera.Sees(item.layer) && InView(item, frustum)) visible.push_back(&item);
+      if (item.mesh && camera.Sees(item.layer) && InView(item, frustum)) visible_.push_back(&item);
     }
-    DrawItems(visible, view, frame.lighting, camera.clear == CameraClear::Sky ? &camera : nullptr);
+    DrawItems(visible_, view, frame.lighting, camera.clear == CameraClear::Sky ? &camera : nullptr);
     DrawParticles(camera, frame, view);
   }
 
@@ -159,16 +229,17 @@ class GlRenderDevice final : public RenderDevice {
   // near.
   void DrawItems(const std::vector<const DrawItem*>& items, const View& view, const SceneLighting& lighting,
                  const CameraView* skyOf = nullptr) {
-    std::vector<const DrawItem*> opaque;
-    std::vector<const DrawItem*> transparent;
-    for (const DrawItem* item : items) (MaterialOf(*item).Transparent() ? transparent : opaque).push_back(item);
-    SortOpaque(opaque, view);
-    SortFarToNear(transparent, view);
+    Place(items, view, lighting);
+    SortOpaque(opaque_);
+    SortFarToNear(transparent_);
     instances_.clear();
-    std::vector<Batch> opaqueBatches = Group(opaque, view);
-    std::stable_sort(opaqueBatches.begin(), opaqueBatches.end(),
-                     [](const Batch& a, const Batch& b) { return a.nearest > b.nearest; });
-    std::vector<Batch> transparentBatches = Group(transparent, view);
+    Group(opaque_, opaqueBatches_);
+    // A plain sort on a total order (ties by first instance) keeps the order stable_sort kept,
+    // without its buffer.
+    std::sort(opaqueBatches_.begin(), opaqueBatches_.end(), [](const Batch& a, const Batch& b) {
+      return a.nearest != b.nearest ? a.nearest > b.nearest : a.first < b.first;
+    });
+    Group(transparent_, transparentBatches_);
     Upload(instanceBuffer_, instances_);
 
     glEnable(GL_DEPTH_TEST);
@@ -176,13 +247,13 @@ class GlRenderDevice final : public RenderDevice {
     glEnable(GL_CULL_FACE);
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
-    DrawBatches(opaqueBatches, view, lighting);
+    DrawBatches(opaqueBatches_, view, lighting);
     if (skyOf) DrawSky(*skyOf);
     glDisable(GL_CULL_FACE);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
-    DrawBatches(transparentBatches, view, lighting);
+    DrawBatches(transparentBatches_, view, lighting);
     glDepthMask(GL_TRUE);
     glDisable(GL_BLEND);
   }
@@ -190,22 +261,25 @@ class GlRenderDevice final : public RenderDevice {
   // The UI list's quads with its models between them (see UIModelDraw for the order).
   void DrawUi(const RenderFrame& frame) {
     const std::size_t quads = frame.ui ? frame.ui->Quads().size() : 0;
-    std::vector<std::pair<std::size_t, const UIModelDraw*>> models;
+    std::vector<UiModelAt>& models = uiModels_;
+    models.clear();
     for (const UIModelDraw& model : frame.uiModels) {
       if (!model.item.mesh) continue;
       const std::size_t at = frame.ui && model.panelDepth ? frame.ui->QuadsThroughDepth(*model.panelDepth) : quads;
-      models.emplace_back(at, &model);
+      models.push_back({at, &model, models.size()});
     }
-    std::stable_sort(models.begin(), models.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::sort(models.begin(), models.end(), [](const UiModelAt& a, const UiModelAt& b) {
+      return a.at != b.at ? a.at < b.at : a.order < b.order;
+    });
     if (frame.ui) ui_.Prepare(*frame.ui);
     const glm::ivec2 screen(frame.width, frame.height);
     std::size_t drawn = 0;
     for (std::size_t run = 0; run < models.size();) {
-      const std::size_t at = models[run].first;
+      const std::size_t at = models[run].at;
       ui_.Draw(drawn, at, screen, textures_, stats_);
       drawn = at;
       std::size_t next = run;
-      while (next < models.size() && models[next].first == at) ++next;
+      while (next < models.size() && models[next].at == at) ++next;
       DrawUiModels(models, run, next, frame.lighting);
       run = next;
     }
@@ -213,16 +287,16 @@ class GlRenderDevice final : public RenderDevice {
   }
 
   // Models of one place in the UI over a cleared depth buffer, in runs sharing a canvas.
-  void DrawUiModels(const std::vector<std::pair<std::size_t, const UIModelDraw*>>& models, std::size_t first,
-                    std::size_t end, const SceneLighting& lighting) {
+  void DrawUiModels(const std::vector<UiModelAt>& models, std::size_t first, std::size_t end,
+                    const SceneLighting& lighting) {
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
-    std::vector<const DrawItem*> run;
+    std::vector<const DrawItem*>& run = uiModelRun_;
     for (std::size_t at = first; at < end;) {
-      const UIModelDraw& lead = *models[at].second;
+      const UIModelDraw& lead = *models[at].model;
       run.clear();
-      for (; at < end && models[at].second->view == lead.view && models[at].second->projection == lead.projection; ++at) {
-        run.push_back(&models[at].second->item);
+      for (; at < end && models[at].model->view == lead.view && models[at].model->projection == lead.projection; ++at) {
+        run.push_back(&models[at].model->item);
       }
       const glm::vec3 eye(glm::inverse(lead.view) * glm::vec4(0.0f, 0.0f, 1000.0f, 1.0f));
       DrawItems(run, View{lead.view, lead.projection * lead.view, eye}, lighting);
@@ -231,8 +305,8 @@ class GlRenderDevice final : public RenderDevice {
 
   void DrawGui(const RenderFrame& frame) {
     if (!frame.gui || frame.gui->Quads().empty()) return;
-    ui_.Prepare(*frame.gui);
-    ui_.Draw(0, frame.gui->Quads().size(), {frame.width, frame.height}, textures_, stats_);
+    gui_.Prepare(*frame.gui);
+    gui_.Draw(0, frame.gui->Quads().size(), {frame.width, frame.height}, textures_, stats_);
   }
 
   void DrawLines(const RenderFrame& frame) {
@@ -283,57 +357,98 @@ class GlRenderDevice final : public RenderDevice {
     return frustum.Overlaps(glm::vec3(item.world[3]), meshes_.Get(item.mesh).boundingRadius * scale);
   }
 
-  // Items that can share a batch next to each other; within a batch, near to far.
-  void SortOpaque(std::vector<const DrawItem*>& items, const View& view) const {
-    std::sort(items.begin(), items.end(), [&](const DrawItem* a, const DrawItem* b) {
-      const Material& ma = MaterialOf(*a);
-      const Material& mb = MaterialOf(*b);
-      if (ma.Id() != mb.Id()) return ma.Id() < mb.Id();
-      if (a->mesh->Id() != b->mesh->Id()) return a->mesh->Id() < b->mesh->Id();
-      if (Mirrors(a->world) != Mirrors(b->world)) return Mirrors(b->world);
-      return Depth(*a, view) > Depth(*b, view);
+  // The items of one view with their draw states, opaque and transparent apart. Items of one
+  // material are sorted next to each other first, so each material's properties are read once.
+  void Place(const std::vector<const DrawItem*>& items, const View& view, const SceneLighting& lighting) {
+    byMaterial_.assign(items.begin(), items.end());
+    std::sort(byMaterial_.begin(), byMaterial_.end(), [&](const DrawItem* a, const DrawItem* b) {
+      const Material* ma = &MaterialOf(*a);
+      const Material* mb = &MaterialOf(*b);
+      return ma != mb ? ma < mb : a < b;
+    });
+    opaque_.clear();
+    transparent_.clear();
+    const Material* last = nullptr;
+    Placed shared{};
+    for (const DrawItem* item : byMaterial_) {
+      const Material& material = MaterialOf(*item);
+      if (&material != last) {
+        shared = PlacedFor(material, lighting);
+        last = &material;
+      }
+      Placed placed = shared;
+      placed.item = item;
+      placed.mirrored = Mirrors(item->world);
+      placed.depth = Depth(*item, view);
+      (material.Transparent() ? transparent_ : opaque_).push_back(placed);
+    }
+  }
+
+  Placed PlacedFor(const Material& material, const SceneLighting& lighting) const {
+    Placed placed{};
+    placed.state.material = &material;
+    placed.state.texture = TextureOf(material).get();
+    placed.tint = material.MainColor();
+    if (material.Shader() != ShaderKind::Lit) return placed;
+    placed.surface = {std::clamp(material.GetFloat("_Glossiness"), 0.0f, 1.0f),
+                      std::clamp(material.GetFloat("_Metallic"), 0.0f, 1.0f)};
+    placed.state.fogOn = material.HasFloat("_FogMinHeight");
+    placed.state.fogMinHeight = material.GetFloat("_FogMinHeight");
+    placed.state.fogFade = material.GetFloat("_FogFade", 10.0f);
+    placed.state.fogColor = Rgb(material.GetColor("_FogColor", lighting.fogColor));
+    return placed;
+  }
+
+  // Items that can share a batch next to each other; within a batch, near to far. Ties keep
+  // the gathered order, in which the items' addresses rise.
+  static void SortOpaque(std::vector<Placed>& items) {
+    std::sort(items.begin(), items.end(), [](const Placed& a, const Placed& b) {
+      if (!a.state.SameDraw(b.state)) return a.state.Key() < b.state.Key();
+      if (a.item->mesh->Id() != b.item->mesh->Id()) return a.item->mesh->Id() < b.item->mesh->Id();
+      if (a.mirrored != b.mirrored) return b.mirrored;
+      return a.depth != b.depth ? a.depth > b.depth : a.item < b.item;
     });
   }
 
   static float Depth(const DrawItem& item, const View& view) { return (view.view * item.world[3]).z; }
 
-  static void SortFarToNear(std::vector<const DrawItem*>& items, const View& view) {
-    std::stable_sort(items.begin(), items.end(),
-                     [&](const DrawItem* a, const DrawItem* b) { return Depth(*a, view) < Depth(*b, view); });
+  static void SortFarToNear(std::vector<Placed>& items) {
+    std::sort(items.begin(), items.end(), [](const Placed& a, const Placed& b) {
+      return a.depth != b.depth ? a.depth < b.depth : a.item < b.item;
+    });
   }
 
-  // Runs of the same mesh, material and handedness become one batch; their matrices go to
+  // Runs of the same draw state, mesh and handedness become one batch; their instances go to
   // instances_.
-  std::vector<Batch> Group(const std::vector<const DrawItem*>& items, const View& view) {
-    std::vector<Batch> batches;
-    for (const DrawItem* item : items) {
-      const Material* material = &MaterialOf(*item);
-      const bool mirrored = Mirrors(item->world);
-      const float depth = Depth(*item, view);
-      const bool joins = !batches.empty() && batches.back().material == material &&
-                         (*batches.back().mesh)->Id() == item->mesh->Id() && batches.back().mirrored == mirrored;
-      if (!joins) batches.push_back({&item->mesh, material, mirrored, static_cast<int>(instances_.size()), 0, depth});
+  void Group(const std::vector<Placed>& items, std::vector<Batch>& batches) {
+    batches.clear();
+    for (const Placed& placed : items) {
+      const DrawItem& item = *placed.item;
+      const bool joins = !batches.empty() && batches.back().state.SameDraw(placed.state) &&
+                         (*batches.back().mesh)->Id() == item.mesh->Id() && batches.back().mirrored == placed.mirrored;
+      if (!joins) {
+        batches.push_back({&item.mesh, placed.state, placed.mirrored, static_cast<int>(instances_.size()), 0, placed.depth});
+      }
       batches.back().count += 1;
-      batches.back().nearest = std::max(batches.back().nearest, depth);
-      instances_.push_back(item->world);
+      batches.back().nearest = std::max(batches.back().nearest, placed.depth);
+      instances_.push_back({item.world, placed.tint, glm::vec4(placed.surface, 0.0f, 0.0f)});
     }
-    return batches;
   }
 
   void DrawBatches(const std::vector<Batch>& batches, const View& view, const SceneLighting& lighting) {
     const GlProgram* bound = nullptr;
     for (const Batch& batch : batches) {
       const GlMesh& mesh = meshes_.Get(*batch.mesh);
-      GlProgram& program = ProgramFor(*batch.material, mesh);
+      GlProgram& program = ProgramFor(*batch.state.material, mesh);
       if (&program != bound) {
         BindScene(program, view, lighting);
         bound = &program;
       }
-      BindMaterial(program, *batch.material, lighting);
+      BindState(program, batch.state);
       glFrontFace(batch.mirrored != view.mirrored ? GL_CW : GL_CCW);
       glBindVertexArray(mesh.vertexArray);
       glBindBuffer(GL_ARRAY_BUFFER, instanceBuffer_);
-      SetInstanceMatrices(static_cast<std::size_t>(batch.first) * sizeof(glm::mat4));
+      SetInstances(static_cast<std::size_t>(batch.first) * sizeof(Instance));
       glDrawElementsInstanced(GL_TRIANGLES, mesh.indexCount, GL_UNSIGNED_INT, nullptr, batch.count);
       stats_.drawCalls += 1;
       stats_.objects += batch.count;
@@ -361,23 +476,24 @@ class GlRenderDevice final : public RenderDevice {
     program.Set("uTexture", 0);
   }
 
-  void BindMaterial(GlProgram& program, const Material& material, const SceneLighting& lighting) {
-    const TexturePtr& texture = material.MainTexture() ? material.MainTexture() : TextureLibrary::White();
+  const TexturePtr& TextureOf(const Material& material) const {
+    return material.MainTexture() ? material.MainTexture() : white_;
+  }
+
+  void BindState(GlProgram& program, const DrawState& state) {
     glActiveTexture(GL_TEXTURE0);
-    glBindTexture(GL_TEXTURE_2D, textures_.Get(texture));
-    program.Set("uColor", material.MainColor());
-    if (material.Shader() != ShaderKind::Lit) return;
-    program.Set("uGlossiness", std::clamp(material.GetFloat("_Glossiness"), 0.0f, 1.0f));
-    program.Set("uMetallic", std::clamp(material.GetFloat("_Metallic"), 0.0f, 1.0f));
-    program.Set("uFogOn", material.HasFloat("_FogMinHeight") ? 1 : 0);
-    program.Set("uFogMinHeight", material.GetFloat("_FogMinHeight"));
-    program.Set("uFogFade", material.GetFloat("_FogFade", 10.0f));
-    program.Set("uFogColor", Rgb(material.GetColor("_FogColor", lighting.fogColor)));
+    glBindTexture(GL_TEXTURE_2D, textures_.Get(TextureOf(*state.material)));
+    if (state.material->Shader() != ShaderKind::Lit) return;
+    program.Set("uFogOn", state.fogOn ? 1 : 0);
+    program.Set("uFogMinHeight", state.fogMinHeight);
+    program.Set("uFogFade", state.fogFade);
+    program.Set("uFogColor", state.fogColor);
   }
 
   void DrawParticles(const CameraView& camera, const RenderFrame& frame, const View& view) {
     particleData_.clear();
-    std::vector<std::pair<std::size_t, int>> runs;  // first particle, count
+    std::vector<std::pair<std::size_t, int>>& runs = particleRuns_;  // first particle, count
+    runs.clear();
     for (const ParticleDraw& draw : frame.particles) {
       if (!draw.emitter || draw.emitter->Particles().empty() || !camera.Sees(draw.layer)) continue;
       runs.emplace_back(particleData_.size() / 2, static_cast<int>(draw.emitter->Particles().size()));
@@ -416,16 +532,32 @@ class GlRenderDevice final : public RenderDevice {
 
   Programs programs_;
   Material plain_;
+  TexturePtr white_ = TextureLibrary::White();
   Material missing_;
   GlMeshCache meshes_;
   GlTextureCache textures_;
   GlFrameTarget target_;
+  GlSceneTarget scene_;
   GlUiPass ui_;
+  // Its own buffers: refilling the UI's while the UI's draws are pending makes the driver wait or copy.
+  GlUiPass gui_;
   GlLinePass lines_;
   unsigned int instanceBuffer_ = 0;
   unsigned int particleBuffer_ = 0;
   unsigned int skyArray_ = 0;
-  std::vector<glm::mat4> instances_;
+  // Kept from frame to frame, so a steady frame allocates nothing.
+  static constexpr std::size_t kRoomForItems = 1024;
+  std::vector<const CameraView*> cameras_;
+  std::vector<const DrawItem*> visible_;
+  std::vector<const DrawItem*> byMaterial_;
+  std::vector<Placed> opaque_;
+  std::vector<Placed> transparent_;
+  std::vector<Batch> opaqueBatches_;
+  std::vector<Batch> transparentBatches_;
+  std::vector<UiModelAt> uiModels_;
+  std::vector<const DrawItem*> uiModelRun_;
+  std::vector<std::pair<std::size_t, int>> particleRuns_;
+  std::vector<Instance> instances_;
   std::vector<glm::vec4> particleData_;
   RenderStats stats_;
   int framesSinceSweep_ = 0;

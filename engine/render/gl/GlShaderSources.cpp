@@ -11,6 +11,9 @@ layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
 layout(location = 3) in vec4 aColor;
 layout(location = 4) in mat4 aWorld;
+// The instance's material colour, and its glossiness and metallic.
+layout(location = 8) in vec4 aTint;
+layout(location = 9) in vec2 aSurface;
 uniform mat4 uViewProjection;
 // World matrices are rotation times scale, so dividing by the squared scale of each axis gives
 // the inverse transpose without inverting per vertex.
@@ -28,12 +31,16 @@ out vec3 vWorldPosition;
 out vec3 vNormal;
 out vec2 vUv;
 out vec4 vColor;
+flat out vec4 vTint;
+flat out vec2 vSurface;
 void main() {
   vec4 world = aWorld * vec4(aPosition, 1.0);
   vWorldPosition = world.xyz;
   vNormal = WorldNormal();
   vUv = aUv;
   vColor = aColor;
+  vTint = aTint;
+  vSurface = aSurface;
   gl_Position = uViewProjection * world;
 }
 )";
@@ -47,18 +54,18 @@ uniform vec3 uCameraPosition;
 uniform vec3 uToLight;
 uniform vec3 uLight;
 uniform vec3 uAmbient;
-uniform float uGlossiness;
-uniform float uMetallic;
 uniform int uFogOn;
 uniform float uFogMinHeight;
 uniform float uFogFade;
-vec3 Shade(vec3 albedo, vec3 normal, vec3 worldPosition) {
+vec3 Shade(vec3 albedo, vec3 normal, vec3 worldPosition, vec2 surface) {
+  float glossiness = surface.x;
+  float metallic = surface.y;
   float diffuse = max(dot(normal, uToLight), 0.0);
   vec3 halfway = normalize(uToLight + normalize(uCameraPosition - worldPosition));
-  float shininess = mix(4.0, 256.0, uGlossiness);
-  float highlight = pow(max(dot(normal, halfway), 0.0), shininess) * uGlossiness * diffuse;
-  vec3 specularColor = mix(vec3(0.6), albedo, uMetallic);
-  vec3 base = albedo * (1.0 - 0.5 * uMetallic);
+  float shininess = mix(4.0, 256.0, glossiness);
+  float highlight = pow(max(dot(normal, halfway), 0.0), shininess) * glossiness * diffuse;
+  vec3 specularColor = mix(vec3(0.6), albedo, metallic);
+  vec3 base = albedo * (1.0 - 0.5 * metallic);
   return base * (uAmbient + uLight * diffuse) + specularColor * uLight * highlight;
 }
 // Unclamped, the fog amount is linear in the height, so it interpolates exactly between corners.
@@ -70,13 +77,12 @@ float FogAmount(float height) { return uFogOn == 1 ? (uFogMinHeight - height) / 
 // The lit shading worked out at the corners. Meant for meshes whose faces are flat and
 // untextured, where the light is the same all over a face, so the picture is the same.
 const std::string kVertexLitVertex = std::string(kMeshInputs) + kShading + R"(
-uniform vec4 uColor;
 out vec4 vColor;
 out float vFog;
 void main() {
   vec4 world = aWorld * vec4(aPosition, 1.0);
-  vec4 albedo = uColor * aColor;
-  vColor = vec4(Shade(albedo.rgb, normalize(WorldNormal()), world.xyz), albedo.a);
+  vec4 albedo = aTint * aColor;
+  vColor = vec4(Shade(albedo.rgb, normalize(WorldNormal()), world.xyz, aSurface), albedo.a);
   vFog = FogAmount(world.y);
   gl_Position = uViewProjection * world;
 }
@@ -97,15 +103,16 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vTint;
+flat in vec2 vSurface;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
 uniform vec3 uFogColor;
 out vec4 fragColor;
 )") + kShading + R"(
 void main() {
-  vec4 albedo = uColor * vColor * texture(uTexture, vUv);
+  vec4 albedo = vTint * vColor * texture(uTexture, vUv);
   vec3 normal = normalize(gl_FrontFacing ? vNormal : -vNormal);
-  vec3 color = Shade(albedo.rgb, normal, vWorldPosition);
+  vec3 color = Shade(albedo.rgb, normal, vWorldPosition, vSurface);
   color = mix(color, uFogColor, clamp(FogAmount(vWorldPosition.y), 0.0, 1.0));
   fragColor = vec4(color, albedo.a);
 }
@@ -117,11 +124,11 @@ in vec3 vWorldPosition;
 in vec3 vNormal;
 in vec2 vUv;
 in vec4 vColor;
+flat in vec4 vTint;
 uniform sampler2D uTexture;
-uniform vec4 uColor;
 out vec4 fragColor;
 void main() {
-  vec4 color = uColor * vColor * texture(uTexture, vUv);
+  vec4 color = vTint * vColor * texture(uTexture, vUv);
   if (color.a < 0.01) discard;
   fragColor = color;
 }

@@ -10,6 +10,8 @@ enum Attribute : unsigned int {
   kUv = 2,
   kColor = 3,
   kInstance = 4,  // a mat4 (slots 4 to 7) for meshes; centre-and-size then colour for particles
+  kTint = 8,      // a mesh instance's material colour
+  kSurface = 9,   // a mesh instance's glossiness and metallic
 };
 
 extern const std::string kMeshVertex;

@@ -133,5 +133,36 @@ TEST_F(ContactDispatchTest, QueriesNameTheCollidersOnTheirLayers) {
   EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 1}, 20.0f, 1u << 3).has_value());
 }
 
+// Still colliders are left alone between moves: a move of any ancestor, even one already made
+// before the collider looked again, still carries the collider (and the box the queries and
+// contacts use) along.
+TEST_F(ContactDispatchTest, StillColliderFollowsEveryMoveOfItsAncestors) {
+  Object* rig = Object::Create("Rig");
+  Object* arm = Object::Create("Arm");
+  arm->GetTransform().SetParent(&rig->GetTransform(), false);
+  Object* block = Floor("Block", {0, 0, 5}, {1, 1, 1});
+  block->GetTransform().SetParent(&arm->GetTransform(), true);
+  Advance(0.05);
+  const auto hitAt = [](glm::vec3 origin) { return Physics::Raycast(origin, {0, 0, 1}, 20.0f); };
+  ASSERT_TRUE(hitAt({0, 0, 0}).has_value());
+
+  rig->GetTransform().SetPosition({3, 0, 0});
+  arm->GetTransform().SetLocalPosition({0, 2, 0});  // a second move before the next step
+  Advance(0.05);
+  EXPECT_FALSE(hitAt({0, 0, 0}).has_value()) << "the old place is empty";
+  ASSERT_TRUE(hitAt({3, 2, 0}).has_value());
+  EXPECT_NEAR(hitAt({3, 2, 0})->distance, 4.5f, 1e-3f);
+
+  Advance(0.1);  // nothing moved: it stays found where it is
+  EXPECT_TRUE(hitAt({3, 2, 0}).has_value());
+  rig->GetTransform().SetLocalScale({1, 1, 2});
+  Advance(0.05);
+  ASSERT_TRUE(hitAt({3, 2, 0}).has_value());
+  EXPECT_NEAR(hitAt({3, 2, 0})->distance, 9.0f, 1e-3f) << "scaled from the rig: twice as far and twice as deep";
+  auto* log = Ball("Ball", {3, 4, 10})->AddComponent<ContactLog>();
+  Advance(0.5);
+  EXPECT_EQ(log->Count("Enter:Block(Floor)"), 1) << "a body still lands on it at its new place";
+}
+
 }  // namespace
 }  // namespace engine

@@ -153,11 +153,14 @@ TEST_F(GlRenderDeviceTest, MissingMeshIsLoggedOnceAndDrawnMagenta) {
   EXPECT_EQ(log.Count("Mesh 'Prefabs/Food/pizza' is missing; drawing a magenta box"), 1);
 }
 
-TEST_F(GlRenderDeviceTest, RepeatsOfOneMeshAndMaterialAreOneDrawCall) {
+// Repeats of one mesh are one instanced draw whatever their colour, glossiness and metallic,
+// each instance still showing its own; what the draw binds (fog here) splits it.
+TEST_F(GlRenderDeviceTest, RepeatsOfOneMeshAreOneDrawCallInTheirOwnColours) {
   Material red;
   red.SetMainColor({1.0f, 0.0f, 0.0f, 1.0f});
   Material green;
   green.SetMainColor({0.0f, 1.0f, 0.0f, 1.0f});
+  green.SetFloat("_Glossiness", 0.8f);
   RenderFrame frame = OffscreenRender::Frame();
   for (int i = 0; i < 40; ++i) {
     frame.items.push_back(Box(i % 2 == 0 ? red : green, {(i % 8) * 0.5f - 1.75f, 0.0f, (i / 8) * -0.5f}));
@@ -168,9 +171,21 @@ TEST_F(GlRenderDeviceTest, RepeatsOfOneMeshAndMaterialAreOneDrawCall) {
   frame.items.push_back(Box(green, {0.0f, 0.0f, 2000.0f}));  // behind the camera: skipped
   OffscreenRender::Device().Render(frame);
   const engine::RenderStats& stats = OffscreenRender::Device().LastFrameStats();
-  EXPECT_EQ(stats.drawCalls, 3);
+  EXPECT_EQ(stats.drawCalls, 2);
   EXPECT_EQ(stats.objects, 41);
   EXPECT_EQ(stats.triangles, 40 * 12 + engine::PrimitiveMeshes::Sphere()->TriangleCount());
+
+  Material fogged = red;
+  fogged.SetFloat("_FogMinHeight", -100.0f);
+  frame.items = {Box(red, {-1.5f, 0.0f, 0.0f}), Box(green, {1.5f, 0.0f, 0.0f}), Box(fogged, {0.0f, 2.5f, -5.0f})};
+  OffscreenRender::Device().Render(frame);
+  EXPECT_EQ(OffscreenRender::Device().LastFrameStats().drawCalls, 2) << "the fogged box draws apart";
+  const engine::Image image = OffscreenRender::Device().ReadLastFrame();
+  const int middle = OffscreenRender::kSize / 2;
+  const Color left = image.At(middle - 16, middle);
+  const Color right = image.At(middle + 16, middle);
+  EXPECT_GT(left.r, left.g + 0.3f) << "the red box is red";
+  EXPECT_GT(right.g, right.r + 0.3f) << "the green box is green";
 }
 
 TEST_F(GlRenderDeviceTest, SkyGradientRunsFromBottomToTopAndLaterCamerasDrawOver) {
@@ -191,6 +206,33 @@ TEST_F(GlRenderDeviceTest, SkyGradientRunsFromBottomToTopAndLaterCamerasDrawOver
   EXPECT_GT(image.At(0, last).r, 0.9f);
   EXPECT_GT(image.At(0, 0).b, 0.9f);
   EXPECT_GT(Brightness(image.At(last / 2, last / 2)), 0.5f);
+}
+
+// Below full resolution the scene still fills the frame, only softer: the box's edge fades over
+// several pixels where at full resolution it steps from one pixel to the next.
+TEST_F(GlRenderDeviceTest, SceneAtARenderScaleFillsTheFrameWithSofterEdges) {
+  Material white;
+  RenderFrame frame = OffscreenRender::Frame();
+  frame.cameras[0].background = Color::Black();
+  frame.items.push_back(Box(white));
+  const auto edgePixels = [&](float scale) {
+    frame.renderScale = scale;
+    OffscreenRender::Device().Render(frame);
+    const engine::Image image = OffscreenRender::Device().ReadLastFrame();
+    const int middle = OffscreenRender::kSize / 2;
+    const float inside = Brightness(image.At(middle, middle));
+    EXPECT_GT(inside, 0.3f) << "scale " << scale << ": the box is in the middle of the frame";
+    EXPECT_LT(Brightness(image.At(OffscreenRender::kSize - 1, OffscreenRender::kSize - 1)), 0.05f);
+    int between = 0;
+    for (int x = 0; x < OffscreenRender::kSize; ++x) {
+      const float brightness = Brightness(image.At(x, middle));
+      between += brightness > 0.1f * inside && brightness < 0.9f * inside ? 1 : 0;
+    }
+    return between;
+  };
+  EXPECT_LE(edgePixels(1.0f), 2);
+  EXPECT_GE(edgePixels(0.25f), 4);
+  EXPECT_LE(edgePixels(1.0f), 2) << "back at full resolution";
 }
 
 TEST_F(GlRenderDeviceTest, ShaderThatFailsToCompileIsNamed) {

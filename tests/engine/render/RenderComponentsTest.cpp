@@ -208,7 +208,7 @@ TEST_F(RenderComponentsTest, StatsCountInstancedDrawsAndTriangles) {
   EXPECT_EQ(Renderer().LastStats().triangles, empty.triangles + 2 * boxTriangles);
   AddBox({0.0f, 1.0f, 0.0f, 1.0f}, {0.0f, 1.0f, 0.0f});
   AdvanceFrames(1);
-  EXPECT_EQ(Renderer().LastStats().drawCalls, empty.drawCalls + 2);
+  EXPECT_EQ(Renderer().LastStats().drawCalls, empty.drawCalls + 1) << "another colour of the mesh joins the draw";
   EXPECT_EQ(Renderer().LastStats().objects, 3);
 }
 

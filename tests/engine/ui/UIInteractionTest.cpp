@@ -16,19 +16,26 @@ using namespace engine;
 TEST_F(UIFixture, MissingSpriteWarnsOnceAndDrawsNothing) {
   UISprite* sprite = Add<UISprite>("Icon", {0, 0}, {64, 64});
   sprite->SetSpriteName("icon_nope");
+  // Frames as a renderer draws them; a headless frame builds no draw list.
+  const auto drawFrames = [this](int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+      AdvanceFrames(1);
+      UISystem::Get().RebuildDrawList();
+    }
+  };
   LogCapture capture;
-  AdvanceFrames(3);
+  drawFrames(3);
   EXPECT_EQ(capture.CountAt(LogLevel::Warning), 1);
   EXPECT_TRUE(capture.Contains("UISprite Icon: sprite \"icon_nope\" is not in the atlas UI/atlas"));
   EXPECT_TRUE(UISystem::Get().DrawList().Quads().empty());
 
   sprite->SetSpriteName("icon_key");
-  AdvanceFrames(1);
+  drawFrames(1);
   ASSERT_EQ(UISystem::Get().DrawList().Quads().size(), 1u);
   EXPECT_EQ(UISystem::Get().DrawList().Quads()[0].corners[0], glm::vec2(288, 536));
 
   sprite->SetAtlasPath("UI/no_atlas");  // looked up once, not again every frame
-  AdvanceFrames(3);
+  drawFrames(3);
   EXPECT_EQ(capture.CountAt(LogLevel::Error), 1);
   EXPECT_TRUE(UISystem::Get().DrawList().Quads().empty());
 }
