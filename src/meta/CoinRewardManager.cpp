@@ -84,6 +84,12 @@ void CoinRewardManager::ShowReward(int value, glm::vec3 startPosition, float rad
 
 void CoinRewardManager::ShowRewardChestRoom(int value, glm::vec3 startPosition, float radius) {
   if (value <= 0) return;
+  // A skip opens the room while the result screen, and this effect with it, is still hidden:
+  // the coins are credited and shown at once, without a flight nobody would see.
+  if (!GetObject().ActiveInHierarchy()) {
+    ShowCredit(Credit(value));
+    return;
+  }
   Burst(ChestRoomCoinCountFor(value), startPosition, radius);
   delayToFinished_ = kChestRoomDuration;
   CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);

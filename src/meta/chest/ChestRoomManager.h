@@ -33,7 +33,8 @@ class ChestRoomManager : public engine::Component {
   static constexpr const char* kFullKey = "icon_key";
   static constexpr const char* kUsedKey = "icon_key_none";
   static inline const SkinModelPlacement kPreview{{0.0f, 0.0f, 0.0f}, 175.0f};
-  static inline const SkinModelPlacement kBestSkin{{0.0f, -55.0f, 0.0f}, 110.0f};
+  // Centred on its chest: the models stand about their middle.
+  static inline const SkinModelPlacement kBestSkin{{0.0f, 0.0f, 0.0f}, 110.0f};
 
   void Visit(engine::FieldVisitor& visitor) override;
   void Start() override;
