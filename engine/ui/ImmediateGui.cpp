@@ -31,6 +31,7 @@ struct GuiState {
   bool pointerDown = false;
   float pressX = 0.0f;
   float pressY = 0.0f;
+  bool pressDropped = false;
   std::optional<Click> pendingClick;
   std::optional<Click> frameClick;
 };
@@ -97,6 +98,13 @@ bool ImmediateGui::Button(const GuiRect& rect, std::string_view text, const GuiS
   return true;
 }
 
+void ImmediateGui::DropPendingClick() {
+  GuiState& state = State();
+  state.pendingClick.reset();
+  state.frameClick.reset();
+  state.pressDropped = state.pointerDown;
+}
+
 void ImmediateGui::DrawTexture(const GuiRect& rect, std::string_view texture) {
   Record(GuiCommandKind::Texture, rect, {}, texture, {});
 }
@@ -112,7 +120,8 @@ void ImmediateGui::SetPointer(float x, float y, bool down) {
   if (down && !state.pointerDown) {
     state.pressX = x;
     state.pressY = guiY;
-  } else if (!down && state.pointerDown) {
+    state.pressDropped = false;
+  } else if (!down && state.pointerDown && !state.pressDropped) {
     state.pendingClick = Click{state.pressX, state.pressY, x, guiY, Time::FrameCount()};
   }
   state.pointerDown = down;

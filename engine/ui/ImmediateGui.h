@@ -17,6 +17,9 @@ class ImmediateGui {
   // True in the frame the pointer was released inside the rectangle after pressing inside it. A
   // release lapses when the next frame has no GUI pass, and one click answers one button.
   static bool Button(const GuiRect& rect, std::string_view text, const GuiStyle& style = {});
+  // Forgets the click not yet answered and the press still held: a panel that opens in answer to
+  // a tap calls it, so the release of that same tap cannot press a button of the panel.
+  static void DropPendingClick();
   // The image of the resource stretched over the rectangle.
   static void DrawTexture(const GuiRect& rect, std::string_view texture);
 

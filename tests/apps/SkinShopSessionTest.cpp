@@ -40,8 +40,10 @@ TEST(SkinShopSessionTest, AScriptedUnlockIsStoredAndTheRunWearsThePrize) {
   const nlohmann::json prefs = nlohmann::json::parse(RunSnackroll({"prefs", "dump", "--data-dir", dir}).out);
   EXPECT_EQ(prefs[game::ProfileKeys::SkinUnlockedKey(worn)], 1);
   const std::string model(game::Define::PlayerPrefabName[worn]);
-  EXPECT_NE(testing_support::ReadText(log).find("Prefabs/Chara/" + model), std::string::npos)
-      << testing_support::ReadText(log);
+  const std::string logText = testing_support::ReadText(log);
+  EXPECT_NE(logText.find("Prefabs/Chara/" + model), std::string::npos) << logText;
+  // The close button sits under the advert's X: its tap asks for the advert and must not end it.
+  EXPECT_EQ(logText.find("before its end"), std::string::npos) << logText;
 }
 
 }  // namespace

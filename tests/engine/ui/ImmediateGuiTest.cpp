@@ -129,6 +129,29 @@ TEST_F(ImmediateGuiTest, AReleaseNoButtonSawIsNotAClickForAButtonDrawnLater) {
   EXPECT_TRUE(panel->clickFrames.empty());
 }
 
+// A panel opened by a tap forgets it: neither the tap's pending release nor the release of a
+// press still held becomes a click on the panel, and the next tap clicks as usual.
+TEST_F(ImmediateGuiTest, DroppedPressesAndReleasesAreNoClick) {
+  ButtonPanel* panel = AddPanel();
+  AdvanceFrames(1);
+  Pointer(150.0f, 230.0f, true);
+  Pointer(150.0f, 230.0f, false);
+  ImmediateGui::DropPendingClick();
+  AdvanceFrames(2);
+  Pointer(150.0f, 230.0f, true);
+  ImmediateGui::DropPendingClick();
+  AdvanceFrames(1);
+  Pointer(150.0f, 230.0f, false);
+  AdvanceFrames(2);
+  EXPECT_TRUE(panel->clickFrames.empty());
+
+  Pointer(150.0f, 230.0f, true);
+  AdvanceFrames(1);
+  Pointer(150.0f, 230.0f, false);
+  AdvanceFrames(2);
+  EXPECT_EQ(panel->clickFrames.size(), 1u);
+}
+
 TEST_F(ImmediateGuiTest, BlocksInputWhereABlockingBoxIsOnScreen) {
   auto* overlay = engine::Object::Create("Overlay")->AddComponent<BlockingOverlay>();
   auto* probe = engine::Object::Create("Probe")->AddComponent<InputProbe>();

@@ -94,6 +94,9 @@ bool SimulatedAdOverlay::Open(Kind kind, Finished finished) {
   remaining_ = AdSimulation::AdvertSeconds();
   shownFor_ = 0.0f;
   finished_ = std::move(finished);
+  // The tap that asked for the advert (a screen's close button sits where its X does) is not
+  // the player closing it.
+  engine::ImmediateGui::DropPendingClick();
   engine::Application::Pause(true);
   engine::Log::Info("[OstSDK] {} shown: the game pauses at game time {:.2f} s", KindName(kind_),
                     engine::Time::GameTimeExact());
