@@ -16,6 +16,11 @@ Loop& Current() {
   return loop;
 }
 
+// The page shows the player that the program is over instead of a frozen canvas.
+EM_JS(void, TellPageGameEnded, (int status), {
+  if (Module['onGameEnded']) Module['onGameEnded'](status);
+});
+
 void OnAnimationFrame() {
   Loop& loop = Current();
   if (!loop.frame || loop.frame()) return;
@@ -23,6 +28,7 @@ void OnAnimationFrame() {
   const int status = loop.finish();
   Log::Info("The game has ended with status {}", status);
   loop = Loop{};
+  TellPageGameEnded(status);
 }
 
 // A hidden page gets no animation frames, yet a phone may close it without showing it again: one
