@@ -7,7 +7,8 @@ Serves the build on 127.0.0.1, opens the page, waits for the title, taps the pla
 finger, sees the run start, takes a screenshot that must not be blank, waits for the result,
 lets the page go to the background (the game saves there, as on a phone), reloads the page and
 reads the profile's play count through the program's own `profile show`. Prints the figures
-(download size, time to the first frame, frames per second) on stdout; with
+(download size, time to the first frame, frames per second, the median time of a frame's work)
+on stdout; with
 SNACKROLL_WEB_UNTHROTTLED=1 the frames are not held to the display's rate, so the rate measures
 the frame cost. Exits 77 (skipped) with
 the reason when Chromium or its driver is missing.
@@ -231,6 +232,7 @@ def main():
                                                 "return s.length > 0 && s.every((state) => state === 'running');"),
                           10, "the tap to start the sound")
         fps = page.frames_per_second(5)
+        frame_cost = driver.script("return window.snackroll.frameCostMs();")
         run = page.screenshot(shots, "browser_run.png")
         colours = distinct_colours(run)
         assert colours > 20, f"the run's screenshot looks blank ({colours} colours)"
@@ -257,6 +259,7 @@ def main():
         sizes = download_sizes(folder)
         total = sum(compressed for _, compressed in sizes.values())
         print(json.dumps({"firstFrameMs": round(first_frame_ms), "framesPerSecond": round(fps, 1),
+                          "medianFrameMs": round(frame_cost, 2),
                           "playCountAfterReload": play_count, "runColours": colours,
                           "bytes": {name: {"raw": raw, "gzip": packed} for name, (raw, packed) in sizes.items()},
                           "gzipTotal": total}))
