@@ -26,8 +26,9 @@ sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 # `apt-get source` needs source entries; a new entry means the package lists must be read again.
-if [ "${1:-}" = web ] && "${sudo_cmd[@]}" "$(dirname "$0")/apt-deb-src.sh" 2>&1 | grep -q wrote; then
-  "${sudo_cmd[@]}" apt-get update
+if [ "${1:-}" = web ]; then
+  written=$("${sudo_cmd[@]}" "$(dirname "$0")/apt-deb-src.sh" 2>&1) || { echo "$written" >&2; exit 1; }
+  [[ $written == *wrote* ]] && "${sudo_cmd[@]}" apt-get update
 fi
 [ ${#missing[@]} -eq 0 ] && exit 0
 
