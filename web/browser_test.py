@@ -6,7 +6,8 @@ usage: browser_test.py BUILD_WEB_DIR [--shots DIR]
 Serves the build on 127.0.0.1, opens the page, waits for the title, taps the play area like a
 finger, sees the run start, takes a screenshot that must not be blank, waits for the result,
 lets the page go to the background (the game saves there, as on a phone), reloads the page and
-reads the profile's play count through the program's own `profile show`. Prints the figures
+reads the profile's play count through the program's own `profile show`; then runs the web
+request checks (checks/fetch_check.html) against the same server. Prints the figures
 (download size, time to the first frame, frames per second, the median time of a frame's work)
 on stdout; with
 SNACKROLL_WEB_UNTHROTTLED=1 the frames are not held to the display's rate, so the rate measures
@@ -256,6 +257,10 @@ def main():
         profile_line = next(line for line in page.lines() if '"PlayCount"' in line)
         play_count = int(re.search(r'"PlayCount":\s*(\d+)', profile_line).group(1))
         assert play_count >= 1, f"the play count was not kept over the reload: {profile_line}"
+        driver.command("POST", "/url", {"url": page.url.replace("index.html", "checks/fetch_check.html")})
+        fetched = driver.wait_until(lambda: next((line for line in driver.script("return window.lines;")
+                                                  if " passed, " in line), None), 60, "the web request checks")
+        assert fetched.endswith(" 0 failed"), "web requests: " + "; ".join(driver.script("return window.lines;"))
         sizes = download_sizes(folder)
         total = sum(compressed for _, compressed in sizes.values())
         print(json.dumps({"firstFrameMs": round(first_frame_ms), "framesPerSecond": round(fps, 1),
