@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the game and the tests need. Safe to run again.
 # `install-deps.sh fuzz` adds clang and its libFuzzer runtime for scripts/fuzz.sh.
+# `install-deps.sh web` adds emscripten, the tools that fetch the source packages the browser build
+# compiles itself (scripts/web-deps.sh) and Chromium with its WebDriver for the browser test.
 set -euo pipefail
 
 packages=(
@@ -14,15 +16,21 @@ packages=(
   fonts-dejavu-core fonts-droid-fallback xvfb xauth
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
+[ "${1:-}" = web ] && packages+=(emscripten dpkg-dev chromium chromium-driver)
 
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
 done
-[ ${#missing[@]} -eq 0 ] && exit 0
-
 sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
+# `apt-get source` needs source entries; a new entry means the package lists must be read again.
+if [ "${1:-}" = web ]; then
+  written=$("${sudo_cmd[@]}" "$(dirname "$0")/apt-deb-src.sh" 2>&1) || { echo "$written" >&2; exit 1; }
+  [[ $written == *wrote* ]] && "${sudo_cmd[@]}" apt-get update
+fi
+[ ${#missing[@]} -eq 0 ] && exit 0
+
 "${sudo_cmd[@]}" apt-get update
 "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

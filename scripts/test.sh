@@ -1,7 +1,14 @@
 #!/usr/bin/env bash
 # Installs what the build needs, builds everything with the sanitizers and runs every test.
+# `test.sh web` instead builds the browser page and plays it in headless Chromium (opt-in: it
+# needs emscripten, the libraries it builds once and a browser).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+if [ "${1:-}" = web ]; then
+  scripts/install-deps.sh web
+  scripts/build.sh web
+  exec ctest --test-dir build/web --output-on-failure
+fi
 scripts/install-deps.sh
 scripts/build.sh sanitize
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1}

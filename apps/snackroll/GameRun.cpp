@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <memory>
 #include <optional>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "app/MainManager.h"
 #include "debug/AutoPlayer.h"
 #include "engine/core/Time.h"
+#include "engine/platform/FrameLoop.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Object.h"
 #include "engine/scene/Resources.h"
@@ -41,18 +43,44 @@ bool ScriptOver(const DisplaySession& display) {
          engine::Time::GameTimeExact() + kTimeTolerance >= script->DoneAt() + kAfterScriptSeconds;
 }
 
-// Without a frame budget, a script ends the run once it is over; a budget always wins.
-void PlayFrames(std::optional<long> budget, const GameSession& session) {
-  for (long frame = 0; (!budget || frame < *budget) && !StopSignal::Received(); ++frame) {
-    engine::Application::RunFrame();
-    if (engine::Application::HasQuit() || !session.FailedScene().empty()) return;
-    if (!budget && ScriptOver(session.Display())) return;
-  }
-}
-
 void PrintRun(const game::AutoPlayResult& result) {
   std::printf("%s\n", result.ToJsonLine().c_str());
   std::fflush(stdout);
+}
+
+// A run being played: the session and what the frames need, alive until the last frame.
+struct PlayedRun {
+  GameSession::OpenResult opened;
+  std::optional<game::AutoPlayer> bot;
+  std::optional<long> budget;
+  long frame = 0;
+};
+
+// Without a frame budget, a script ends the run once it is over; a budget always wins.
+bool PlayFrame(PlayedRun& run) {
+  if ((run.budget && run.frame >= *run.budget) || StopSignal::Received()) return false;
+  ++run.frame;
+  engine::Application::RunFrame();
+  const GameSession& session = *run.opened.session;
+  if (engine::Application::HasQuit() || !session.FailedScene().empty()) return false;
+  return run.budget.has_value() || !ScriptOver(session.Display());
+}
+
+int FinishRun(PlayedRun& run) {
+  if (run.bot) {
+    // A run cut short by the time limit still gets its line, with its state so far.
+    if (!run.bot->RunReported()) PrintRun(run.bot->Result());
+    engine::Application::RemoveSystem(*run.bot);
+  }
+  GameSession& session = *run.opened.session;
+  const int status = session.Finish();
+  if (const std::string& scene = session.FailedScene(); !scene.empty()) {
+    std::fprintf(stderr, "snackroll: the scene %s could not be loaded (see the log)\n", scene.c_str());
+    return 2;
+  }
+  const InputScriptPlayer* script = session.Display().Script();
+  const bool scriptFailed = script != nullptr && script->Failed();
+  return status != 0 ? status : (scriptFailed ? 1 : 0);
 }
 
 std::string StagePath(int stage) { return fmt::format("Prefabs/Stages/stage_{}", stage); }
@@ -79,27 +107,18 @@ int RunGame(const CommandLine& line) {
     std::fprintf(stderr, "snackroll: %s\n", stageError.c_str());
     return 2;
   }
-  GameSession::OpenResult opened = GameSession::Open(line);
-  if (!opened.session) return opened.exitStatus;
+  auto run = std::make_shared<PlayedRun>();
+  run->opened = GameSession::Open(line);
+  if (!run->opened.session) return run->opened.exitStatus;
   // The run controller builds that stage once, as the level select does.
   if (line.stage) game::MainManager::Instance()->DebugLevelIndex = *line.stage;
-  DisplaySession& display = opened.session->Display();
+  DisplaySession& display = run->opened.session->Display();
   if (!line.script.empty()) display.PlayScript(std::move(script.lines));
-  std::optional<game::AutoPlayer> bot;
-  if (line.autoplay) engine::Application::AddSystem(bot.emplace(line.script.empty(), line.runs.value_or(1), PrintRun));
-  PlayFrames(FrameBudget(line), *opened.session);
-  if (bot) {
-    // A run cut short by the time limit still gets its line, with its state so far.
-    if (!bot->RunReported()) PrintRun(bot->Result());
-    engine::Application::RemoveSystem(*bot);
+  if (line.autoplay) {
+    engine::Application::AddSystem(run->bot.emplace(line.script.empty(), line.runs.value_or(1), PrintRun));
   }
-  const int status = opened.session->Finish();
-  if (const std::string& scene = opened.session->FailedScene(); !scene.empty()) {
-    std::fprintf(stderr, "snackroll: the scene %s could not be loaded (see the log)\n", scene.c_str());
-    return 2;
-  }
-  const bool scriptFailed = display.Script() != nullptr && display.Script()->Failed();
-  return status != 0 ? status : (scriptFailed ? 1 : 0);
+  run->budget = FrameBudget(line);
+  return engine::FrameLoop::Run([run] { return PlayFrame(*run); }, [run] { return FinishRun(*run); });
 }
 
 }  // namespace app

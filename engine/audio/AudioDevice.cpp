@@ -3,7 +3,11 @@
 #define AL_ALEXT_PROTOTYPES
 #include <AL/al.h>
 #include <AL/alc.h>
+#if defined(__EMSCRIPTEN__)
+#include "engine/audio/web/OpenAlLoopback.h"
+#else
 #include <AL/alext.h>
+#endif
 
 #include <algorithm>
 #include <stdexcept>

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/MainThreadQueue.h"
 #include "engine/platform/SerialWorker.h"
+#include "engine/platform/StorageSync.h"
 
 namespace engine {
 namespace {
@@ -122,6 +123,7 @@ std::string Files::WriteAtomically(const fs::path& file, std::string_view bytes)
     return WriteFailure(file, renameReason);
   }
   SyncFolder(file.parent_path());
+  StorageSync::Written();
   return "";
 }
 

@@ -12,6 +12,7 @@
 #include "engine/core/Log.h"
 #include "engine/platform/AppIdentity.h"
 #include "engine/platform/CorruptCopyName.h"
+#include "engine/platform/StorageSync.h"
 
 namespace engine {
 namespace {
@@ -276,7 +277,10 @@ PrefsFailure SqlitePrefsBackend::Apply(const PrefBatch& batch) {
   PrefsFailure failure;
   // IMMEDIATE takes the write lock first, so waiting for another writer happens in one place.
   if (!store_->Execute("BEGIN IMMEDIATE", failure)) return failure;
-  if (store_->ApplyChanges(batch, failure) && store_->Execute("COMMIT", failure)) return std::nullopt;
+  if (store_->ApplyChanges(batch, failure) && store_->Execute("COMMIT", failure)) {
+    StorageSync::Written();
+    return std::nullopt;
+  }
   PrefsFailure ignored;
   store_->Execute("ROLLBACK", ignored);  // a failed COMMIT may have rolled back already
   return failure;
@@ -286,6 +290,7 @@ PrefsFailure SqlitePrefsBackend::Flush() {
   const int code =
       sqlite3_wal_checkpoint_v2(store_->database.get(), nullptr, SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
   if (code != SQLITE_OK) return store_->Reason(code);
+  StorageSync::Written();
   return std::nullopt;
 }
 

@@ -45,7 +45,8 @@ using WebCompletion = std::function<void(const WebResponse&)>;
 // HTTP on libcurl's multi interface. Transfers progress only inside Pump, which the frame loop
 // calls once per frame on the main thread, so every completion runs on the main thread; a Pump
 // never waits on the network. Redirects follow FollowRedirect's rules (WebRequestRedirect.h), at
-// most ten. Every function here belongs to the main thread.
+// most ten. Every function here belongs to the main thread. The browser build sends through the
+// browser's fetch instead, which follows redirects by the browser's rules (docs/ENGINE.md).
 class WebRequests {
  public:
   static constexpr std::chrono::milliseconds kDefaultTimeout{30000};

@@ -1,7 +1,12 @@
 #include "engine/platform/Window.h"
 
 #include <SDL2/SDL.h>
+
+#if defined(__EMSCRIPTEN__)
+#include <emscripten/html5.h>
+#else
 #include <epoxy/gl.h>
+#endif
 
 #include <cstdlib>
 #include <vector>
@@ -85,7 +90,28 @@ struct Opened {
   std::string error;
 };
 
-Opened OpenOn(const std::string& driver, const WindowSettings& settings) {
+#if defined(__EMSCRIPTEN__)
+// The page sizes the canvas in CSS pixels; the window takes that size and draws at the device's
+// pixel ratio. WebGL2 is GL ES 3.0, so any context made is recent enough.
+constexpr Uint32 kPlatformFlags = SDL_WINDOW_ALLOW_HIGHDPI;
+bool IsGlEs3() { return true; }
+WindowSettings SizedForPlatform(WindowSettings settings) {
+  double width = 0.0;
+  double height = 0.0;
+  if (emscripten_get_element_css_size("#canvas", &width, &height) == EMSCRIPTEN_RESULT_SUCCESS && width > 0.0) {
+    settings.width = static_cast<int>(width);
+    settings.height = static_cast<int>(height);
+  }
+  return settings;
+}
+#else
+constexpr Uint32 kPlatformFlags = 0;
+bool IsGlEs3() { return !epoxy_is_desktop_gl() && epoxy_gl_version() >= 30; }
+WindowSettings SizedForPlatform(WindowSettings settings) { return settings; }
+#endif
+
+Opened OpenOn(const std::string& driver, const WindowSettings& asked) {
+  const WindowSettings settings = SizedForPlatform(asked);
   if (!StartVideo(driver)) return {nullptr, "Cannot start the '" + driver + "' video driver: " + SDL_GetError()};
   SDL_GL_ResetAttributes();
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -96,7 +122,7 @@ Opened OpenOn(const std::string& driver, const WindowSettings& settings) {
   // as the one the render device makes for a window.
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   auto handles = std::make_unique<Window::Handles>();
-  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE;
+  const Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | kPlatformFlags;
   const std::string& title = settings.title.empty() ? AppIdentity::Current().name : settings.title;
   handles->window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, settings.width,
                                      settings.height, flags);
@@ -104,7 +130,7 @@ Opened OpenOn(const std::string& driver, const WindowSettings& settings) {
     return {nullptr, "Cannot open a window with the '" + driver + "' video driver: " + SDL_GetError()};
   }
   handles->context = SDL_GL_CreateContext(handles->window);
-  if (!handles->context || epoxy_is_desktop_gl() || epoxy_gl_version() < 30) {
+  if (!handles->context || !IsGlEs3()) {
     return {nullptr, "Cannot create an OpenGL ES 3.0 context with the '" + driver + "' video driver: " +
                          (handles->context ? "the driver offers an older version" : SDL_GetError())};
   }
@@ -157,11 +183,16 @@ void Window::PumpEvents() {
 
 void Window::UpdateSize() {
   SDL_GL_GetDrawableSize(handles_->window, &width_, &height_);
+  int windowWidth = 0;
+  int windowHeight = 0;
+  SDL_GetWindowSize(handles_->window, &windowWidth, &windowHeight);
+  // Mouse positions come in window units, which a high-density screen draws with several pixels.
+  pixelsPerUnit_ = windowWidth > 0 ? static_cast<float>(width_) / static_cast<float>(windowWidth) : 1.0f;
   Screen::SetSize(width_, height_);
 }
 
 glm::vec2 Window::ToPointer(float x, float yFromTop) const {
-  return {x, static_cast<float>(height_ - 1) - yFromTop};
+  return {x * pixelsPerUnit_, static_cast<float>(height_ - 1) - yFromTop * pixelsPerUnit_};
 }
 
 void Window::SetPaused(bool paused) {
@@ -200,6 +231,12 @@ void Window::HandleEvent(const void* raw) {
           SetPaused(true);
           break;
         case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
+        // A browser page reports being hidden (another tab, the phone's home screen) this way.
+        case SDL_WINDOWEVENT_HIDDEN:
+          SetFocused(false);
+          SetPaused(true);
+          break;
+        case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
         default: break;
       }
@@ -230,8 +267,9 @@ void Window::HandleEvent(const void* raw) {
       const long long finger = static_cast<long long>(event.tfinger.fingerId);
       if (event.type == SDL_FINGERDOWN && activeFinger_ < 0) activeFinger_ = finger;
       if (finger != activeFinger_) break;
-      const glm::vec2 position = ToPointer(event.tfinger.x * static_cast<float>(width_),
-                                           event.tfinger.y * static_cast<float>(height_));
+      // Finger positions are fractions of the window.
+      const glm::vec2 position = ToPointer(event.tfinger.x * static_cast<float>(width_) / pixelsPerUnit_,
+                                           event.tfinger.y * static_cast<float>(height_) / pixelsPerUnit_);
       if (event.type == SDL_FINGERDOWN) Input::PointerDown(position);
       if (event.type == SDL_FINGERMOTION) Input::PointerMove(position);
       if (event.type == SDL_FINGERUP) {

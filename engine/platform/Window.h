@@ -62,8 +62,9 @@ class Window {
 
   std::unique_ptr<Handles> handles_;
   std::string driver_;
-  int width_ = 0;
+  int width_ = 0;  // drawable pixels
   int height_ = 0;
+  float pixelsPerUnit_ = 1.0f;  // drawable pixels per window unit (mouse positions)
   bool quitRequested_ = false;
   bool paused_ = false;
   bool focused_ = true;

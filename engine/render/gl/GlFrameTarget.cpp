@@ -1,7 +1,12 @@
 #include "engine/render/gl/GlFrameTarget.h"
 
+#if defined(__EMSCRIPTEN__)
+#include <EGL/egl.h>
+#else
 #include <epoxy/egl.h>
-#include <epoxy/gl.h>
+#endif
+
+#include "engine/render/gl/GlApi.h"
 
 #include <algorithm>
 

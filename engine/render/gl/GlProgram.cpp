@@ -1,6 +1,6 @@
 #include "engine/render/gl/GlProgram.h"
 
-#include <epoxy/gl.h>
+#include "engine/render/gl/GlApi.h"
 
 #include <glm/gtc/type_ptr.hpp>
 #include <string>

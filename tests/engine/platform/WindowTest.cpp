@@ -92,6 +92,9 @@ TEST_F(WindowTest, WindowEventsBecomeFocusPauseAndQuitNotifications) {
   WindowEvent(SDL_WINDOWEVENT_FOCUS_LOST);
   WindowEvent(SDL_WINDOWEVENT_RESTORED);
   WindowEvent(SDL_WINDOWEVENT_FOCUS_GAINED);
+  // A browser page hidden behind another tab or the home screen: the player has left too.
+  WindowEvent(SDL_WINDOWEVENT_HIDDEN);
+  WindowEvent(SDL_WINDOWEVENT_SHOWN);
   SDL_Event close{};
   close.type = SDL_QUIT;
   Push(close);
@@ -99,7 +102,7 @@ TEST_F(WindowTest, WindowEventsBecomeFocusPauseAndQuitNotifications) {
   window.PauseChanged.Remove(pause);
   window.Quit.Remove(quit);
   EXPECT_EQ(seen, (std::vector<std::string>{"blur", "pause", "resume", "focus", "blur", "pause", "resume", "focus",
-                                            "quit"}));
+                                            "blur", "pause", "resume", "quit"}));
   EXPECT_TRUE(window.QuitRequested());
 }
 
