@@ -18,4 +18,17 @@ void BM_HeadlessFirstFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_HeadlessFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The same with the offscreen GL context, whose first frame includes the driver's start and its
+// first shader compiles (target: the first frame within 250 ms, which `--stats` reports; this
+// times the whole process around it).
+void BM_OffscreenFirstFrame(benchmark::State& state) {
+  testing_support::TempDir data;
+  for (auto _ : state) {
+    const auto result =
+        testing_support::RunSnackroll({"--offscreen", "--frames", "1", "--data-dir", data.Path().string()});
+    if (result.status != 0) state.SkipWithError("the game did not exit cleanly");
+  }
+}
+BENCHMARK(BM_OffscreenFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 }  // namespace

@@ -29,6 +29,16 @@ namespace {
 constexpr glm::vec3 kDefaultGravity{0.0f, -9.81f, 0.0f};
 constexpr int kLayerCount = 32;
 
+// Bullet's default pools hold 4096 contact manifolds and 4096 collision algorithms, megabytes
+// set up before the first frame; a run touches a few dozen pairs at once, and a pool that runs
+// out takes more from the heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+  btDefaultCollisionConstructionInfo info;
+  info.m_defaultMaxPersistentManifoldPoolSize = 256;
+  info.m_defaultMaxCollisionAlgorithmPoolSize = 256;
+  return info;
+}
+
 void RequireLayer(int layer) {
   if (layer < 0 || layer >= kLayerCount) throw std::invalid_argument(fmt::format("collider layer {} is not in 0..31", layer));
 }
@@ -49,7 +59,7 @@ btVector3 LocalInertia(const BodyRecord& body, const btCollisionShape& shape) {
 }  // namespace
 
 struct PhysicsWorld::Impl {
-  btDefaultCollisionConfiguration configuration;
+  btDefaultCollisionConfiguration configuration{PoolSizes()};
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;

@@ -1,5 +1,7 @@
 #include "engine/render/MaterialDescription.h"
 
+#include <map>
+
 #include "engine/render/TextureLibrary.h"
 #include "engine/scene/Resources.h"
 

@@ -1,11 +1,11 @@
 #pragma once
-#include <map>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Color.h"
 #include "engine/render/Material.h"
+#include "engine/render/MaterialProperties.h"
 #include "engine/scene/FieldTraits.h"
 
 namespace engine {
@@ -18,8 +18,8 @@ namespace engine {
 struct MaterialDescription {
   std::string name;
   ShaderKind shader = ShaderKind::Lit;
-  std::map<std::string, float> floats;
-  std::map<std::string, Color> colors;
+  MaterialProperties<float> floats;
+  MaterialProperties<Color> colors;
   std::string texture;
   bool transparent = false;
 

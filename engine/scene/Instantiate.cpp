@@ -35,10 +35,20 @@ std::unique_ptr<Object> CopyTree(const Object& original, CloneMap& clones, Compo
   return copy;
 }
 
+// Each object brings itself, its transform and its components to the clone map.
+std::size_t LifelinesIn(const Object& object) {
+  std::size_t count = 2 + object.Components().size();
+  for (const auto& child : object.GetTransform().Children()) count += LifelinesIn(*child);
+  return count;
+}
+
 }  // namespace
 
 std::vector<std::unique_ptr<Object>> CloneTemplates(const std::vector<const Object*>& originals) {
   CloneMap clones;
+  std::size_t lifelines = 0;
+  for (const Object* original : originals) lifelines += LifelinesIn(*original);
+  clones.Reserve(lifelines);
   ComponentPairs pairs;
   std::vector<std::unique_ptr<Object>> copies;
   for (const Object* original : originals) copies.push_back(CopyTree(*original, clones, pairs));

@@ -2,17 +2,30 @@
 
 #include "engine/render/gl/GlApi.h"
 
+#include "engine/render/MipLevels.h"
+
 namespace engine {
 namespace {
+
+void UploadLevel(int index, const Image& level) {
+  glTexImage2D(GL_TEXTURE_2D, index, GL_RGBA8, level.width, level.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+               level.pixels.data());
+}
 
 unsigned int Upload(const Image& image) {
   GLuint handle = 0;
   glGenTextures(1, &handle);
   glBindTexture(GL_TEXTURE_2D, handle);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, image.width, image.height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-               image.pixels.data());
-  glGenerateMipmap(GL_TEXTURE_2D);
+  UploadLevel(0, image);
+  // The chain is made here, not by glGenerateMipmap (see NextMipLevel).
+  const Image* above = &image;
+  Image level;
+  for (int index = 1; above->width > 1 || above->height > 1; ++index) {
+    level = NextMipLevel(*above);
+    UploadLevel(index, level);
+    above = &level;
+  }
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
