@@ -1,5 +1,4 @@
 #include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +8,7 @@
 
 #include "engine/core/LogCapture.h"
 #include "engine/platform/SqlitePrefsBackend.h"
+#include "support/ForkedWriter.h"
 #include "support/TempDir.h"
 
 namespace engine {
@@ -46,21 +46,11 @@ TEST(SqlitePrefsCrashTest, AcknowledgedWritesSurviveSigkill) {
   std::map<std::string, int> acknowledged;
   for (int round = 0; round < 4; ++round) {
     SCOPED_TRACE(round);
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeEnds[0]);
-      WriteForever(file, round * 1000000, pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
+    auto writer = testing_support::ForkedWriter::Start([&](int ackPipe) { WriteForever(file, round * 1000000, ackPipe); });
+    ASSERT_GE(writer.pid, 0);
     const int acksBeforeKill = std::uniform_int_distribution<int>(50, 2000)(random);
-    for (const auto& [key, counter] : KillAfter(child, pipeEnds[0], acksBeforeKill)) acknowledged[key] = counter;
-    close(pipeEnds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer stopped on its own";
+    for (const auto& [key, counter] : KillAfter(writer.pid, writer.reports, acksBeforeKill)) acknowledged[key] = counter;
+    ASSERT_TRUE(writer.KillAndReap()) << "the writer stopped on its own";
 
     LogCapture log;
     SqlitePrefsBackend reopened(file);

@@ -1,5 +1,3 @@
-#include <signal.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -14,6 +12,7 @@
 #include "engine/platform/SqlitePrefsBackend.h"
 #include "meta/shop/RandomSkinUnlock.h"
 #include "profile/UserData.h"
+#include "support/ForkedWriter.h"
 #include "support/TempDir.h"
 
 namespace game {
@@ -70,23 +69,12 @@ TEST(SkinUnlockCrashTest, AKillAtAnyMomentLeavesWholePurchases) {
   std::mt19937 random(20261225);
   for (int round = 0; round < 12; ++round) {
     SCOPED_TRACE(round);
-    int pipeEnds[2];
-    ASSERT_EQ(pipe(pipeEnds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(pipeEnds[0]);
-      BuyForever(file, pipeEnds[1]);
-    }
-    close(pipeEnds[1]);
+    auto buyer = testing_support::ForkedWriter::Start([&](int readyPipe) { BuyForever(file, readyPipe); });
+    ASSERT_GE(buyer.pid, 0);
     char ready = 0;
-    ASSERT_EQ(read(pipeEnds[0], &ready, 1), 1);
-    close(pipeEnds[0]);
+    ASSERT_EQ(read(buyer.reports, &ready, 1), 1);
     std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<int>(0, 30000)(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the buyer stopped on its own";
+    ASSERT_TRUE(buyer.KillAndReap()) << "the buyer stopped on its own";
 
     engine::Prefs::Use(std::make_unique<engine::SqlitePrefsBackend>(file));
     ExpectWholePurchases();
