@@ -21,8 +21,8 @@ std::string LoaderTrace(const testing_support::TempDir& folder) {
 }
 
 // The game's clips are all WAV: starting it must decode every one without mapping FFmpeg, whose
-// libraries were most of a cold start.
-TEST(StartUpLibrariesTest, AHeadlessStartDecodesItsClipsWithoutFfmpeg) {
+// libraries were most of a cold start; and a start that sends no web request maps no libcurl.
+TEST(StartUpLibrariesTest, AHeadlessStartMapsNeitherFfmpegNorCurl) {
   testing_support::TempDir data;
   testing_support::TempDir trace;
   const std::string log = (data / "run.log").string();
@@ -34,7 +34,7 @@ TEST(StartUpLibrariesTest, AHeadlessStartDecodesItsClipsWithoutFfmpeg) {
   ASSERT_EQ(result.status, 0) << result.err;
   const std::string loaded = LoaderTrace(trace);
   ASSERT_NE(loaded.find("libSDL2"), std::string::npos) << "no loader trace";
-  for (const char* library : {"libavformat", "libavcodec", "libswresample", "libavutil"}) {
+  for (const char* library : {"libavformat", "libavcodec", "libswresample", "libavutil", "libcurl", "snackroll_curl"}) {
     EXPECT_EQ(loaded.find(library), std::string::npos) << library;
   }
   EXPECT_EQ(ReadText(log).find("AudioDecoder"), std::string::npos) << ReadText(log);
