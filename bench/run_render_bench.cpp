@@ -1,9 +1,9 @@
 // The game as the player sees it: stage 20 booted offscreen at 540 x 960 like `snackroll
 // --offscreen`, the bot steering, and 300 frames timed once the ball is in full flight (the
 // whole frame: simulation, gathering, drawing and waiting for the GPU). Reports the mean and
-// 99th-percentile frame time, the draw calls a frame, and the processor time a frame took over
-// all threads (the software rasteriser's too), which moves far less than the wall time when
-// the machine is shared.
+// 99th-percentile frame time, the draw calls a frame, the processor time a frame took over all
+// threads (the software rasteriser's too), and the ratio to a floor frame drawn after each one
+// (the target is 1.6), which holds while the machine's speed drifts and the times do not.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -63,6 +63,44 @@ bool WaitForTheRun() {
   return false;
 }
 
+// The floor of any frame on this rasteriser and machine: one opaque, lit, depth-tested layer over
+// the whole screen after a clear, through the game's own device and context. A frame of the game
+// is judged by its ratio to this.
+struct FloorFrame {
+  engine::Material floor;
+  engine::RenderFrame frame;
+
+  FloorFrame() {
+    floor.SetMainColor({0.9f, 0.5f, 0.3f, 1.0f});
+    frame.width = engine::Screen::Width();
+    frame.height = engine::Screen::Height();
+    engine::CameraView camera;
+    camera.orthographic = true;
+    camera.orthographicSize = 1.0f;
+    frame.cameras.push_back(camera);
+    const float aspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
+    // Wider and taller than the view, half way into it, facing the camera.
+    const glm::mat4 world = glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, -10.0f}), {2.2f * aspect, 2.2f, 1.0f});
+    frame.items.push_back({engine::PrimitiveMeshes::Quad(), &floor, world, 0});
+  }
+
+  // Whether a frame of it covers the screen, read back from the device.
+  bool Covers(engine::RenderDevice& device) const {
+    device.Render(frame);
+    const engine::Image drawn = device.ReadLastFrame();
+    const std::size_t centre = (static_cast<std::size_t>(drawn.height / 2) * drawn.width + drawn.width / 2) * 4;
+    return drawn.pixels.size() > centre && drawn.pixels[centre + 2] <= drawn.pixels[centre];
+  }
+
+  // One frame of it, drawn and finished, in milliseconds.
+  double TimeOne(engine::RenderDevice& device) const {
+    const auto start = std::chrono::steady_clock::now();
+    device.Render(frame);
+    device.Finish();
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+  }
+};
+
 // The game stays booted for the whole program, since a second boot in one process does not get
 // as far as a run; each repetition (--benchmark_repetitions) builds the stage afresh, as a
 // player's next run does.
@@ -108,22 +146,29 @@ void BM_Stage20InFlight(benchmark::State& state) {
     state.SkipWithError("the run did not start");
     return;
   }
+  // A floor frame after each frame of the game, so the ratio holds while the machine's speed
+  // drifts; the counters other than the floor's cover the game's frames only.
+  const FloorFrame floor;
   std::vector<double> frameMs;
+  double floorMs = 0.0;
   long long drawCalls = 0;
+  long long allocations = 0;
+  double cpuMs = 0.0;
   frameMs.reserve(static_cast<std::size_t>(state.max_iterations));
-  const long long allocationsAtStart = bench_support::Allocations();
-  const double cpuAtStart = ProcessCpuMs();
   for (auto _ : state) {
+    const long long allocationsBefore = bench_support::Allocations();
+    const double cpuBefore = ProcessCpuMs();
     const auto start = std::chrono::steady_clock::now();
     engine::Application::RunFrame();
     renderer.Device().Finish();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    cpuMs += ProcessCpuMs() - cpuBefore;
+    allocations += bench_support::Allocations() - allocationsBefore;
     state.SetIterationTime(took.count());
     frameMs.push_back(took.count() * 1000.0);
     drawCalls += renderer.LastStats().drawCalls;
+    floorMs += floor.TimeOne(renderer.Device());
   }
-  const double cpuMs = ProcessCpuMs() - cpuAtStart;
-  const long long allocations = bench_support::Allocations() - allocationsAtStart;
   const game::GameManager* run = game::GameManager::Instance();
   state.counters["still_playing"] = run != nullptr && run->state == game::GameManager::State::Playing;
   const double mean = [&] {
@@ -134,6 +179,8 @@ void BM_Stage20InFlight(benchmark::State& state) {
   std::sort(frameMs.begin(), frameMs.end());
   const std::size_t p99 = std::min(frameMs.size() - 1, frameMs.size() * 99 / 100);
   state.counters["mean_ms"] = mean;
+  state.counters["floor_ms"] = floorMs / static_cast<double>(frameMs.size());
+  state.counters["ratio_to_floor"] = mean * static_cast<double>(frameMs.size()) / floorMs;
   state.counters["p99_ms"] = frameMs[p99];
   state.counters["cpu_ms_all_threads"] = cpuMs / static_cast<double>(frameMs.size());
   state.counters["draw_calls"] = static_cast<double>(drawCalls) / static_cast<double>(frameMs.size());
@@ -143,9 +190,7 @@ void BM_Stage20InFlight(benchmark::State& state) {
 }
 BENCHMARK(BM_Stage20InFlight)->Arg(100)->Arg(75)->Iterations(kTimedFrames)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The floor of any frame on this rasteriser and machine: one opaque, lit, depth-tested layer over
-// the whole 540 x 960 screen after a clear, through the game's own device and context. A frame
-// of the game is judged by its ratio to this.
+// The floor alone, with the processor time it takes over all threads.
 void BM_FillFloor(benchmark::State& state) {
   BootedOffscreen& booted = BootedOffscreen::Get();
   if (!booted.opened.session) {
@@ -153,34 +198,13 @@ void BM_FillFloor(benchmark::State& state) {
     return;
   }
   engine::RenderDevice& device = booted.opened.session->Display().Renderer()->Device();
-  engine::Material floor;
-  floor.SetMainColor({0.9f, 0.5f, 0.3f, 1.0f});
-  engine::RenderFrame frame;
-  frame.width = engine::Screen::Width();
-  frame.height = engine::Screen::Height();
-  engine::CameraView camera;
-  camera.orthographic = true;
-  camera.orthographicSize = 1.0f;
-  frame.cameras.push_back(camera);
-  const float aspect = static_cast<float>(frame.width) / static_cast<float>(frame.height);
-  // Wider and taller than the view, half way into it, facing the camera.
-  const glm::mat4 world = glm::scale(glm::translate(glm::mat4(1.0f), {0.0f, 0.0f, -10.0f}), {2.2f * aspect, 2.2f, 1.0f});
-  frame.items.push_back({engine::PrimitiveMeshes::Quad(), &floor, world, 0});
-  device.Render(frame);
-  const engine::Image drawn = device.ReadLastFrame();
-  const std::size_t centre = (static_cast<std::size_t>(drawn.height / 2) * drawn.width + drawn.width / 2) * 4;
-  if (drawn.pixels.size() <= centre || drawn.pixels[centre + 2] > drawn.pixels[centre]) {
+  const FloorFrame floor;
+  if (!floor.Covers(device)) {
     state.SkipWithError("the floor did not cover the screen");
     return;
   }
   const double cpuAtStart = ProcessCpuMs();
-  for (auto _ : state) {
-    const auto start = std::chrono::steady_clock::now();
-    device.Render(frame);
-    device.Finish();
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    state.SetIterationTime(took.count());
-  }
+  for (auto _ : state) state.SetIterationTime(floor.TimeOne(device) / 1000.0);
   state.counters["cpu_ms_all_threads"] = (ProcessCpuMs() - cpuAtStart) / static_cast<double>(state.iterations());
   state.counters["draw_calls"] = device.LastFrameStats().drawCalls;
 }
