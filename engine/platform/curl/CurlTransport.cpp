@@ -157,10 +157,11 @@ std::string RedirectTarget(CURL* easy) {
   return location != nullptr ? std::string(location) : std::string();
 }
 
-class Multi final : public curl::Transport {
+// The requests on libcurl's multi interface, progressing only inside Pump (WebRequest.h).
+class CurlTransport final : public curl::Transport {
  public:
-  explicit Multi(CURLM* handle) : handle_(handle) {}
-  ~Multi() override {
+  explicit CurlTransport(CURLM* handle) : handle_(handle) {}
+  ~CurlTransport() override {
     for (auto& [id, transfer] : transfers_) curl_multi_remove_handle(handle_, transfer->easy);
     transfers_.clear();
     curl_multi_cleanup(handle_);
@@ -372,7 +373,7 @@ extern "C" __attribute__((visibility("default"))) engine::curl::Transport* snack
     error = "libcurl could not make a transfer set";
     return nullptr;
   }
-  return new engine::Multi(handle);
+  return new engine::CurlTransport(handle);
 }
 
 static_assert(std::is_same_v<decltype(&snackroll_curl_transport), engine::curl::TransportEntry>);
