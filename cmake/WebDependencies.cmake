@@ -44,9 +44,8 @@ web_library(openal_lib -lopenal)
 web_library(PkgConfig::SDL2 ${web_lib}/libSDL2.a)
 target_include_directories(PkgConfig::SDL2 SYSTEM INTERFACE ${web_prefix}/include/SDL2)
 web_library(PkgConfig::SDL2_TTF ${web_lib}/libSDL2_ttf.a ${web_lib}/libfreetype.a)
-# WebGL2 is emscripten's own; fetch is its library too.
+# WebGL2 is emscripten's own.
 web_library(PkgConfig::EPOXY)
-web_library(CURL::libcurl)
 
 # CMake knows no whole-archive link for emscripten; its linker (wasm-ld) takes the GNU options.
 set(CMAKE_LINK_LIBRARY_USING_WHOLE_ARCHIVE "LINKER:--whole-archive" "<LINK_ITEM>" "LINKER:--no-whole-archive")

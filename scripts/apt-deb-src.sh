@@ -5,7 +5,12 @@
 set -euo pipefail
 src=${1:-/etc/apt/sources.list.d/debian.sources}
 out=${2:-/etc/apt/sources.list.d/snackroll-deb-src.sources}
-[ -f "$src" ] || { echo "no $src: cannot derive source entries" >&2; exit 1; }
+if [ ! -f "$src" ]; then
+  # A machine on the one-line format often has its deb-src lines already.
+  grep -qsE '^[[:space:]]*deb-src[[:space:]]' /etc/apt/sources.list /etc/apt/sources.list.d/*.list && exit 0
+  echo "no $src and no deb-src lines: cannot derive source entries" >&2
+  exit 1
+fi
 # Paragraphs are separated by blank lines; only binary entries get a twin.
 entries=$(awk 'BEGIN { RS = ""; ORS = "\n\n" }
   /(^|\n)Types:[^\n]*deb([ \t]|\n|$)/ {

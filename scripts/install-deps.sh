@@ -16,7 +16,8 @@ packages=(
   fonts-dejavu-core fonts-droid-fallback xvfb xauth
 )
 [ "${1:-}" = fuzz ] && packages+=(clang libclang-rt-dev)
-[ "${1:-}" = web ] && packages+=(emscripten dpkg-dev chromium chromium-driver)
+# tcl: SQLite's source tree makes its single-file form with tclsh.
+[ "${1:-}" = web ] && packages+=(emscripten dpkg-dev tcl chromium chromium-driver)
 
 missing=()
 for p in "${packages[@]}"; do
@@ -26,11 +27,12 @@ sudo_cmd=()
 [ "$(id -u)" -eq 0 ] || sudo_cmd=(sudo)
 export DEBIAN_FRONTEND=noninteractive
 # `apt-get source` needs source entries; a new entry means the package lists must be read again.
+lists_stale=false
 if [ "${1:-}" = web ]; then
   written=$("${sudo_cmd[@]}" "$(dirname "$0")/apt-deb-src.sh" 2>&1) || { echo "$written" >&2; exit 1; }
-  [[ $written == *wrote* ]] && "${sudo_cmd[@]}" apt-get update
+  [[ $written == *wrote* ]] && lists_stale=true
 fi
-[ ${#missing[@]} -eq 0 ] && exit 0
+[ ${#missing[@]} -eq 0 ] && ! $lists_stale && exit 0
 
 "${sudo_cmd[@]}" apt-get update
-"${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"
+[ ${#missing[@]} -eq 0 ] || "${sudo_cmd[@]}" apt-get install -y --no-install-recommends "${missing[@]}"

@@ -2,23 +2,21 @@
 # Builds the libraries the browser build needs and emscripten does not bring, from Debian's source
 # packages, into a cache outside the source tree: Bullet, SQLite, FreeType, SDL2, SDL2_ttf and
 # OpenSSL's libcrypto, static, for wasm32 without threads. Each library is built once per
-# source version; a second run only checks the stamps. Prints the prefix on stdout.
+# source version and build step; a second run only checks the stamps. Prints the prefix on stdout.
 set -euo pipefail
 cache=${SNACKROLL_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/snackroll-web}
 prefix=$cache/prefix
-jobs=${SNACKROLL_WEB_JOBS:-8}
+jobs=${SNACKROLL_WEB_JOBS:-$(nproc)}
 # Debian's emscripten finds its optimiser's JavaScript parser (acorn) only through NODE_PATH.
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 mkdir -p "$cache/src" "$cache/build" "$cache/stamps" "$prefix/include" "$prefix/lib"
 
-version_of() { apt-cache showsrc "$1" | awk '/^Version:/ { print $2; exit }'; }
+# The newest version the source entries offer (the archive and its updates list several).
+version_of() { apt-cache showsrc "$1" | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1; }
 
-# Unpacks a source package once; prints its folder.
+# Unpacks a source package version once; prints its folder.
 fetch_source() {
-  local package=$1 version
-  version=$(version_of "$package")
-  [ -n "$version" ] || { echo "no source package $package (scripts/install-deps.sh web adds the source entries)" >&2; exit 1; }
-  local upstream=${version#*:}; upstream=${upstream%-*}; upstream=${upstream%+dfsg*}
+  local package=$1 version=$2
   local folder=$cache/src/$package-$version
   if [ ! -d "$folder" ]; then
     local work=$cache/src/.fetch-$package
@@ -30,13 +28,15 @@ fetch_source() {
   echo "$folder"
 }
 
-# Runs the build of one package unless its stamp says this source version is already built.
+# Runs the build of one package unless its stamp says this source version was already built by
+# this build step and this emscripten.
 build_once() {
   local package=$1 step=$2 version source
   version=$(version_of "$package")
-  local stamp=$cache/stamps/$package-$version
+  [ -n "$version" ] || { echo "no source package $package (scripts/install-deps.sh web adds the source entries)" >&2; exit 1; }
+  local stamp=$cache/stamps/$package-$version-$( (declare -f "$step" cmake_build; emcc --version | head -n 1) | sha1sum | cut -c1-12)
   [ -f "$stamp" ] && return 0
-  source=$(fetch_source "$package")
+  source=$(fetch_source "$package" "$version")
   echo "building $package $version for the web" >&2
   "$step" "$source" "$cache/build/$package"
   touch "$stamp"

@@ -63,15 +63,21 @@ class Driver:
         self.process = subprocess.Popen([chromedriver, f"--port={self.port}"],
                                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         self.base = f"http://127.0.0.1:{self.port}"
-        self.wait_until(lambda: self.call("GET", "/status")["ready"], 20, "chromedriver to start")
-        options = {"binary": chromium, "args": [
-            "--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
-            "--window-size=540,960", f"--user-data-dir={profile}"]}
-        # For measuring the frame cost rather than the display's pace.
-        if os.environ.get("SNACKROLL_WEB_UNTHROTTLED") == "1":
-            options["args"] += ["--disable-gpu-vsync", "--disable-frame-rate-limit"]
-        answer = self.call("POST", "/session", {"capabilities": {"alwaysMatch": {"goog:chromeOptions": options}}})
-        self.session = f"/session/{answer['sessionId']}"
+        try:
+            self.wait_until(lambda: self.call("GET", "/status")["ready"], 20, "chromedriver to start")
+            options = {"binary": chromium, "args": [
+                "--headless=new", "--no-sandbox", "--use-angle=swiftshader", "--enable-unsafe-swiftshader",
+                "--window-size=540,960", f"--user-data-dir={profile}"]}
+            # For measuring the frame cost rather than the display's pace.
+            if os.environ.get("SNACKROLL_WEB_UNTHROTTLED") == "1":
+                options["args"] += ["--disable-gpu-vsync", "--disable-frame-rate-limit"]
+            answer = self.call("POST", "/session", {"capabilities": {"alwaysMatch": {"goog:chromeOptions": options}}})
+            self.session = f"/session/{answer['sessionId']}"
+        except BaseException:
+            # No session, so quit() cannot run: the driver must not outlive the test.
+            self.process.terminate()
+            self.process.wait(timeout=10)
+            raise
 
     def call(self, method, path, body=None, timeout=60):
         data = json.dumps(body).encode() if body is not None else None
@@ -219,8 +225,9 @@ def main():
         return 1
     server = serve(folder)
     profile = tempfile.mkdtemp(prefix="snackroll-chromium-")
-    driver = Driver(chromium, chromedriver, profile)
+    driver = None
     try:
+        driver = Driver(chromium, chromedriver, profile)
         page = Page(driver, f"http://127.0.0.1:{server.server_address[1]}/index.html")
         page.open()
         page.wait_line("# STAGE NAME", 120)
@@ -271,7 +278,8 @@ def main():
         print("1 passed, 0 failed")
         return 0
     finally:
-        driver.quit()
+        if driver:
+            driver.quit()
         server.shutdown()
         shutil.rmtree(profile, ignore_errors=True)
 

@@ -1,13 +1,11 @@
 #include "engine/audio/CompressedDecoder.h"
 
-#include <dlfcn.h>
-#include <fmt/format.h>
-
 #include <mutex>
 #include <stdexcept>
 #include <string>
 
 #include "engine/audio/ffmpeg/DecodeEntry.h"
+#include "engine/platform/BackendModule.h"
 
 namespace engine {
 namespace {
@@ -17,13 +15,11 @@ struct Module {
   std::string error;
 };
 
-// Never unloaded: FFmpeg keeps process-wide state, and a second song would only load it again.
 Module LoadModule() {
-  void* handle = dlopen(SNACKROLL_FFMPEG_MODULE, RTLD_NOW | RTLD_LOCAL);
-  if (!handle) return {nullptr, fmt::format("cannot load the MP3/AAC decoder ({})", dlerror())};
-  auto* entry = reinterpret_cast<ffmpeg::DecodeEntry>(dlsym(handle, ffmpeg::kDecodeEntryName));
-  if (!entry) return {nullptr, fmt::format("the MP3/AAC decoder has no entry ({})", dlerror())};
-  return {entry, {}};
+  Module module;
+  module.decode = reinterpret_cast<ffmpeg::DecodeEntry>(
+      BackendModule::OpenEntry(SNACKROLL_FFMPEG_MODULE, ffmpeg::kDecodeEntryName, "the MP3/AAC decoder", module.error));
+  return module;
 }
 
 const Module& LoadedModule() {

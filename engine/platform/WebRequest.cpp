@@ -1,26 +1,22 @@
 #include "engine/platform/WebRequest.h"
 
-#include <dlfcn.h>
-#include <fmt/format.h>
-
 #include <memory>
 #include <string>
 #include <utility>
 
+#include "engine/platform/BackendModule.h"
 #include "engine/platform/curl/FailingTransport.h"
 #include "engine/platform/curl/TransportEntry.h"
 
 namespace engine {
 namespace {
 
-// Never unloaded: curl keeps process-wide state, and the transport lives to the program's end.
+// Lives to the program's end, as the module does.
 std::unique_ptr<curl::Transport> LoadTransport() {
-  void* module = dlopen(SNACKROLL_CURL_MODULE, RTLD_NOW | RTLD_LOCAL);
-  if (!module) return std::make_unique<curl::FailingTransport>(fmt::format("cannot load the web module ({})", dlerror()));
-  auto* entry = reinterpret_cast<curl::TransportEntry>(dlsym(module, curl::kTransportEntryName));
-  if (!entry) return std::make_unique<curl::FailingTransport>(fmt::format("the web module has no entry ({})", dlerror()));
   std::string error;
-  std::unique_ptr<curl::Transport> transport(entry(error));
+  auto* entry = reinterpret_cast<curl::TransportEntry>(
+      BackendModule::OpenEntry(SNACKROLL_CURL_MODULE, curl::kTransportEntryName, "the web module", error));
+  std::unique_ptr<curl::Transport> transport(entry ? entry(error) : nullptr);
   if (!transport) return std::make_unique<curl::FailingTransport>(error);
   return transport;
 }

@@ -191,9 +191,7 @@ void Window::UpdateSize() {
   Screen::SetSize(width_, height_);
 }
 
-glm::vec2 Window::ToPointer(float x, float yFromTop) const {
-  return {x * pixelsPerUnit_, static_cast<float>(height_ - 1) - yFromTop * pixelsPerUnit_};
-}
+glm::vec2 Window::FromDrawable(float x, float yFromTop) const { return {x, static_cast<float>(height_ - 1) - yFromTop}; }
 
 void Window::SetPaused(bool paused) {
   if (paused == paused_) return;
@@ -225,17 +223,14 @@ void Window::HandleEvent(const void* raw) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_FOCUS_GAINED: SetFocused(true); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: SetFocused(false); break;
-        // Not every window manager takes the focus away from a minimised window.
+        // Not every window manager takes the focus away from a minimised window; a browser page
+        // reports being hidden (another tab, the phone's home screen) as hidden.
         case SDL_WINDOWEVENT_MINIMIZED:
-          SetFocused(false);
-          SetPaused(true);
-          break;
-        case SDL_WINDOWEVENT_RESTORED: SetPaused(false); break;
-        // A browser page reports being hidden (another tab, the phone's home screen) this way.
         case SDL_WINDOWEVENT_HIDDEN:
           SetFocused(false);
           SetPaused(true);
           break;
+        case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN: SetPaused(false); break;
         case SDL_WINDOWEVENT_SIZE_CHANGED: UpdateSize(); break;
         default: break;
@@ -268,8 +263,8 @@ void Window::HandleEvent(const void* raw) {
       if (event.type == SDL_FINGERDOWN && activeFinger_ < 0) activeFinger_ = finger;
       if (finger != activeFinger_) break;
       // Finger positions are fractions of the window.
-      const glm::vec2 position = ToPointer(event.tfinger.x * static_cast<float>(width_) / pixelsPerUnit_,
-                                           event.tfinger.y * static_cast<float>(height_) / pixelsPerUnit_);
+      const glm::vec2 position = FromDrawable(event.tfinger.x * static_cast<float>(width_),
+                                              event.tfinger.y * static_cast<float>(height_));
       if (event.type == SDL_FINGERDOWN) Input::PointerDown(position);
       if (event.type == SDL_FINGERMOTION) Input::PointerMove(position);
       if (event.type == SDL_FINGERUP) {

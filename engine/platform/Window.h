@@ -58,7 +58,10 @@ class Window {
   void UpdateSize();
   void SetPaused(bool paused);
   void SetFocused(bool focused);
-  glm::vec2 ToPointer(float x, float yFromTop) const;
+  // The pointer's drawable pixels from the bottom, from the mouse's window units or from drawable
+  // pixels (a finger's), both measured from the top.
+  glm::vec2 ToPointer(float x, float yFromTop) const { return FromDrawable(x * pixelsPerUnit_, yFromTop * pixelsPerUnit_); }
+  glm::vec2 FromDrawable(float x, float yFromTop) const;
 
   std::unique_ptr<Handles> handles_;
   std::string driver_;

@@ -20,14 +20,9 @@ enum class ShaderKind {
 // colour over "_FogFade" units, 10 by default).
 class Material {
  public:
-  explicit Material(ShaderKind shader = ShaderKind::Lit);
-  // A copy is a material of its own (a new id) with the same shader and properties; assigning
-  // copies the properties and keeps the id.
-  Material(const Material& other);
-  Material& operator=(const Material& other);
+  explicit Material(ShaderKind shader = ShaderKind::Lit) : shader_(shader) {}
 
   ShaderKind Shader() const { return shader_; }
-  std::uint64_t Id() const { return id_; }
 
   void SetFloat(const std::string& name, float value) { floats_[name] = value; }
   float GetFloat(const std::string& name, float fallback = 0.0f) const;
@@ -46,7 +41,6 @@ class Material {
 
  private:
   ShaderKind shader_;
-  std::uint64_t id_;
   std::map<std::string, float> floats_;
   std::map<std::string, Color> colors_;
   TexturePtr texture_;

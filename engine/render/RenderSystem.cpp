@@ -47,7 +47,6 @@ void RenderSystem::OnAfterGUI() {
 void RenderSystem::Gather() {
   frame_.width = Screen::Width();
   frame_.height = Screen::Height();
-  frame_.renderScale = renderScale_;
   frame_.cameras.clear();
   for (const Camera* camera : LiveComponents<Camera>::All()) frame_.cameras.push_back(camera->View());
   if (const Light* light = Light::Main()) {

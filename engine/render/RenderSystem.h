@@ -27,7 +27,7 @@ class RenderSystem final : public EngineSystem {
   const RenderStats& LastStats() const { return device_.LastFrameStats(); }
   RenderDevice& Device() { return device_; }
   // The share of the screen's resolution the scene is drawn at, as phones offer for slow devices.
-  void SetRenderScale(float scale) { renderScale_ = scale; }
+  void SetRenderScale(float scale) { frame_.renderScale = scale; }
 
   // Gathers the scene without drawing (what the render hook does).
   void Gather();
@@ -42,7 +42,6 @@ class RenderSystem final : public EngineSystem {
   RenderDevice& device_;
   RenderFrame frame_;  // kept between frames so its lists keep their capacity
   UIDrawList gui_;
-  float renderScale_ = 1.0f;
 };
 
 }  // namespace engine

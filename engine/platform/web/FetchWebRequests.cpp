@@ -64,11 +64,11 @@ HttpHeaders ResponseHeaders(emscripten_fetch_t* fetch) {
   return headers;
 }
 
-std::string BodyError(const Transfer& transfer, const WebResponse& response, std::uint64_t bytes) {
+// An error status never gets here: the browser's fetch reports it as a failure (OnFailure).
+std::string BodyError(const Transfer& transfer, std::uint64_t bytes) {
   if (bytes > transfer.BodyLimit()) {
     return fmt::format("the response body is larger than the limit of {} bytes", transfer.BodyLimit());
   }
-  if (response.statusCode >= 400) return fmt::format("HTTP error {}", response.statusCode);
   return "";
 }
 
@@ -78,7 +78,7 @@ void OnAnswer(emscripten_fetch_t* fetch) {
   WebResponse response;
   response.statusCode = fetch->status;
   response.headers = ResponseHeaders(fetch);
-  response.error = BodyError(*transfer, response, fetch->numBytes);
+  response.error = BodyError(*transfer, fetch->numBytes);
   const std::string_view body(fetch->data, static_cast<std::size_t>(fetch->numBytes));
   if (response.error.empty() && !transfer->request.downloadTo.empty()) {
     response.error = Files::WriteAtomically(transfer->request.downloadTo, body);
