@@ -4,7 +4,7 @@
 #include "engine/scene/FieldVisitor.h"
 #include "meta/NewResultManager.h"
 #include "meta/ScreenActions.h"
-#include "profile/ClampedInt.h"
+#include "profile/SkinGroups.h"
 #include "profile/UserData.h"
 #include "run/GameManager.h"
 
@@ -45,7 +45,7 @@ void GameButtonSkip::VideoAdCallBack() {
   // Unset, it is the result screen the run opens.
   if (!resultManager && run != nullptr && run->ResultUI) resultManager = run->ResultUI->GetComponent<NewResultManager>();
   NewResultManager* result = resultManager.Get();
-  if (ClampedInt::Subtract(UserData::Stage(), 3) % 5 == 0 && UserData::IsUnlockedAllSpecialSkin() != 1 && result != nullptr &&
+  if (IsSpecialSkinStage(UserData::Stage()) && UserData::IsUnlockedAllSpecialSkin() != 1 && result != nullptr &&
       result->ShowSpecialSkin()) {
     return;
   }

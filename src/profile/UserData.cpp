@@ -122,6 +122,14 @@ void UserData::SetHighScore(int value) {
 }
 
 bool UserData::IsSkinUnlocked(int skinIndex) { return Prefs::GetInt(SkinUnlockedKey(skinIndex), 0) == 1; }
+
+std::vector<int> UserData::LockedSkins(SkinGroup group) {
+  std::vector<int> locked;
+  for (int skin = group.first; skin <= group.last; ++skin) {
+    if (!IsSkinUnlocked(skin)) locked.push_back(skin);
+  }
+  return locked;
+}
 void UserData::SetSkinUnlocked(int skinIndex, bool unlocked) {
   Prefs::SetInt(SkinUnlockedKey(skinIndex), unlocked ? 1 : 0);
 }

@@ -1,9 +1,11 @@
 #pragma once
 #include <map>
 #include <string>
+#include <vector>
 
 #include "engine/core/Event.h"
 #include "profile/DateTime.h"
+#include "profile/SkinGroups.h"
 
 namespace game {
 
@@ -90,6 +92,8 @@ class UserData {
 
   // One mark per skin, stored as "KEY_CHARA_SKIN_{index}_UNLOCKED".
   static bool IsSkinUnlocked(int skinIndex);
+  // The group's skins not unlocked yet, in order.
+  static std::vector<int> LockedSkins(SkinGroup group);
   static void SetSkinUnlocked(int skinIndex, bool unlocked);
 
   // Writes the cached properties in one transaction, flushes the store and logs "UserData saved".

@@ -10,7 +10,6 @@
 #include "ads/CustomVibration.h"
 #include "app/BackManager.h"
 #include "app/ComponentExtension.h"
-#include "app/Define.h"
 #include "app/MainManager.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -47,16 +46,11 @@ Screen* ScreenOn(const engine::Ref<engine::Object>& object) {
   return object ? object->GetComponent<Screen>() : nullptr;
 }
 
-// The special skins, one of which a stage may set as the next to aim for: at stage 2 and then
-// every fifth stage from stage 3 (3, 8, 13 ...).
-constexpr int kFirstSpecialSkin = 9;
-constexpr int kLastSpecialSkin = 17;
+// The stages whose set-up picks the special skin to aim for: stage 2, whose skin the first
+// offer at stage 3 shows, and then every special-skin stage.
 constexpr int kFirstTargetStage = 2;
-constexpr int kTargetStagePeriod = 5;
 
-bool PicksSkinTarget(int stage) {
-  return stage == kFirstTargetStage || ClampedInt::Subtract(stage, kFirstTargetStage) % kTargetStagePeriod == 1;
-}
+bool PicksSkinTarget(int stage) { return stage == kFirstTargetStage || IsSpecialSkinStage(stage); }
 
 // The picked-up key waits over the ball, then flies into its bar.
 constexpr double kKeyShowSeconds = 0.9;
@@ -127,10 +121,7 @@ void GameManager::FindNextSkinTarget() {
   if (UserData::IsUnlockedAllSpecialSkin() == 1) return;
   const int stage = UserData::Stage();
   if (!PicksSkinTarget(stage)) return;
-  std::vector<int> candidates;
-  for (int skin = kFirstSpecialSkin; skin <= kLastSpecialSkin; ++skin) {
-    if (!UserData::IsSkinUnlocked(skin)) candidates.push_back(skin);
-  }
+  const std::vector<int> candidates = UserData::LockedSkins(kSpecialSkins);
   if (candidates.empty()) return;
   int pick = 0;
   if (candidates.size() > 1) {

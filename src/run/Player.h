@@ -25,9 +25,6 @@ class GameManager;
 class ModelAnimator;
 class RunTween;
 
-// The player's ball: pushed forward every frame, steered by dragging, grown by food, shrunk by
-// hits and slowly by itself; it reacts to the course pieces by their tags and ends the run
-// through the run controller.
 // What the prefab authors about the ball and nothing in a run changes.
 struct PlayerTuning {
   float turnSpeed = 2.0f;  // sideways units per pixel of drag per second

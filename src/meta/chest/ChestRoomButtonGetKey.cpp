@@ -22,7 +22,7 @@ void ChestRoomButtonGetKey::OnVideoSuccess(bool isSuccess) {
   if (room == nullptr) return;
   if (isSuccess) {
     room->GetKey();
-  } else if (!room->IsClosed) {
+  } else {
     room->BackToResult();
   }
 }

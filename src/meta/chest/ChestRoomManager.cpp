@@ -58,9 +58,7 @@ void ChestRoomManager::Start() {
 void ChestRoomManager::GenerateChestBoxValue() {
   std::vector<int> locked;
   if (UserData::IsUnlockedAllPrizeSkin() != 1) {
-    for (int skin = kFirstPrizeSkin; skin <= kLastPrizeSkin; ++skin) {
-      if (!UserData::IsSkinUnlocked(skin)) locked.push_back(skin);
-    }
+    locked = UserData::LockedSkins(kPrizeSkins);
     if (locked.empty()) UserData::SetIsUnlockedAllPrizeSkin(1);
   }
   if (locked.empty()) {
@@ -184,7 +182,7 @@ engine::Routine ChestRoomManager::OfferMoreKeys() {
 
 engine::Routine ChestRoomManager::CloseAfterCoins() {
   co_await engine::WaitForSeconds(CoinEffectSeconds());
-  if (!IsClosed) BackToResult();
+  BackToResult();
 }
 
 void ChestRoomManager::ShowKeysRow(bool shown) {
@@ -206,11 +204,11 @@ void ChestRoomManager::GetKey() {
   ++CountViewAds;
 }
 
-void ChestRoomManager::NoThanks() {
-  if (!IsClosed) BackToResult();
-}
+void ChestRoomManager::NoThanks() { BackToResult(); }
 
+// Once: a leave, a failed video and the room's own end may all ask for it.
 void ChestRoomManager::BackToResult() {
+  if (IsClosed) return;
   UserData::SetKeyCount(0);
   IsClosed = true;
   ScreenActions::Show(ButtonGetKey, false);

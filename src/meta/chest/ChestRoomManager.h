@@ -9,6 +9,7 @@
 #include "engine/ui/UISprite.h"
 #include "engine/ui/UITweenScale.h"
 #include "meta/skins/SkinModel.h"
+#include "profile/SkinGroups.h"
 
 namespace game {
 
@@ -25,8 +26,8 @@ class ChestRoomManager : public engine::Component {
   static constexpr int kKeys = 3;
   static constexpr int kChests = 9;
   static constexpr int kMaxRefills = 2;
-  static constexpr int kFirstPrizeSkin = 18;
-  static constexpr int kLastPrizeSkin = 26;
+  static constexpr int kFirstPrizeSkin = kPrizeSkins.first;
+  static constexpr int kLastPrizeSkin = kPrizeSkins.last;
   static constexpr int kBestCoins = 50;
   static constexpr float kCoinRadius = 75.0f;
   static constexpr float kLeaveAfter = 2.0f;

@@ -7,13 +7,7 @@
 
 namespace game {
 
-std::vector<int> RandomSkinUnlock::LockedNormalSkins() {
-  std::vector<int> locked;
-  for (int skin = kFirstNormalSkin; skin <= kLastNormalSkin; ++skin) {
-    if (!UserData::IsSkinUnlocked(skin)) locked.push_back(skin);
-  }
-  return locked;
-}
+std::vector<int> RandomSkinUnlock::LockedNormalSkins() { return UserData::LockedSkins(kNormalSkins); }
 
 int RandomSkinUnlock::NextPrice(int price) { return ScreenActions::RoundToEven(price * kPriceGrowth); }
 

@@ -2,6 +2,8 @@
 #include <optional>
 #include <vector>
 
+#include "profile/SkinGroups.h"
+
 namespace game {
 
 // The shop's random unlock of a normal skin, decided and stored before anything is shown: the
@@ -10,8 +12,8 @@ namespace game {
 // new one, never the coins gone without the skin.
 class RandomSkinUnlock {
  public:
-  static constexpr int kFirstNormalSkin = 1;
-  static constexpr int kLastNormalSkin = 8;
+  static constexpr int kFirstNormalSkin = kNormalSkins.first;
+  static constexpr int kLastNormalSkin = kNormalSkins.last;
   static constexpr double kPriceGrowth = 1.3;
 
   struct Outcome {

@@ -85,7 +85,6 @@ void SkinManager::ShowSkin(bool show) {
   engine::RoutineScheduler::Stop(slide_);
   if (show) {
     AnalyticsReports::Design("User-Processes", "click", "Shop");
-    closed_ = false;
     if (BackTween) {
       BackTween->GetObject().SetActive(true);
       BackTween->PlayForward();
@@ -123,7 +122,6 @@ engine::Routine SkinManager::FinishClosing() {
   ShowOwner(mainMovingTw, false);
   ShowOwner(BackTween, false);
   SetTitleObjectsShown(true);
-  closed_ = true;
   SetRunState(false);
 }
 

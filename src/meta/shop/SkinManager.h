@@ -71,11 +71,6 @@ class SkinManager : public SingletonComponentV2<SkinManager> {
   void SetLockTouch(bool isLock);
   void GameStart();
 
-  // Closed, with no slide running.
-  bool IsClosed() const { return closed_; }
-  // The roulette or the coin effect holds the shop.
-  bool IsBusy() const { return busy_; }
-
  private:
   void CharaDragFinished(int childIndex);
   void ShowPrice();
@@ -90,7 +85,6 @@ class SkinManager : public SingletonComponentV2<SkinManager> {
 
   // The sun as the scene set it, given back when the shop closes.
   float closedLightIntensity_ = 1.0f;
-  bool closed_ = true;
   bool busy_ = false;
   engine::RoutineHandle slide_{};
   engine::Ref<GameManager> run_;

@@ -17,14 +17,7 @@ REGISTER_COMPONENT(SpecialSkinManager);
 
 namespace {
 
-constexpr int kFirstSpecialSkin = 9;
-constexpr int kLastSpecialSkin = 17;
-
-int LockedSpecialSkins() {
-  int locked = 0;
-  for (int skin = kFirstSpecialSkin; skin <= kLastSpecialSkin; ++skin) locked += UserData::IsSkinUnlocked(skin) ? 0 : 1;
-  return locked;
-}
+int LockedSpecialSkins() { return static_cast<int>(UserData::LockedSkins(kSpecialSkins).size()); }
 
 }  // namespace
 
