@@ -65,14 +65,7 @@ void World::Compact() {
   unstarted_.CloseHoles();
 }
 
-void World::CallHook(FrameHook hook, void (*call)(Component&)) {
-  const ComponentList& callers = hooked_[static_cast<std::size_t>(hook)];
-  const std::size_t count = callers.Size();
-  for (std::size_t i = 0; i < count; ++i) {
-    Component* component = callers[i].component;
-    if (component != nullptr && component->IsActiveAndEnabled()) call(*component);
-  }
-}
+void World::CallHook(FrameHook hook, void (*call)(Component&)) { ForEachLiveIn(hooked_[static_cast<std::size_t>(hook)], call); }
 
 // Walks the hook's list and the not-started list together by wake number, which visits them in
 // the order one walk over every component would.

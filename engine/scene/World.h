@@ -29,11 +29,7 @@ class World {
   // that wake during the pass wait for the next one.
   template <typename Visit>
   void ForEachLive(Visit visit) {
-    const std::size_t count = registry_.Size();
-    for (std::size_t i = 0; i < count; ++i) {
-      Component* component = registry_[i].component;
-      if (component != nullptr && component->IsActiveAndEnabled()) visit(*component);
-    }
+    ForEachLiveIn(registry_, visit);
   }
   // The same pass over only the components whose type has the hook.
   void CallHook(FrameHook hook, void (*call)(Component&));
@@ -82,6 +78,15 @@ class World {
   void Compact();
 
  private:
+  template <typename Visit>
+  static void ForEachLiveIn(const ComponentList& list, Visit& visit) {
+    const std::size_t count = list.Size();
+    for (std::size_t i = 0; i < count; ++i) {
+      Component* component = list[i].component;
+      if (component != nullptr && component->IsActiveAndEnabled()) visit(*component);
+    }
+  }
+
   struct PendingDestroy {
     Ref<Object> object;
     Ref<Component> component;

@@ -28,6 +28,11 @@ int HexByte(const std::string& text, std::size_t at) {
 
 }  // namespace
 
+std::string Define::SkinPrefabPath(int skinIdx) {
+  if (skinIdx < 0 || skinIdx >= static_cast<int>(PlayerPrefabName.size())) return {};
+  return "Prefabs/Chara/" + std::string(PlayerPrefabName[static_cast<std::size_t>(skinIdx)]);
+}
+
 // The profile keeps one unlock mark per skin.
 static_assert(Define::PlayerPrefabName.size() == UserData::kSkinCount);
 

@@ -34,6 +34,8 @@ class Define {
   static constexpr std::string_view FLOOR_LIMIT = "FLOOR_LIMIT";
 
   // Taller than 2:1 (height over width, in pixels).
+  // "Prefabs/Chara/{name}", the model of a skin; empty for an index that names no skin.
+  static std::string SkinPrefabPath(int skinIdx);
   static bool IsIphoneX();
 
   // "rrggbb" or "rrggbbaa", with any "#" or "0x" removed first. Throws std::invalid_argument on

@@ -63,7 +63,7 @@ int CoinRewardManager::Credit(int value) {
   }
   engine::Log::Error("CoinRewardManager {}: no coin display to credit; {} coins go straight to the balance",
                      GetObject().Name(), value);
-  UserData::SetCoins(ClampedInt::Add(UserData::Coins(), value));
+  UserData::AddCoins(value);
   return 0;
 }
 

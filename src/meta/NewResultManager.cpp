@@ -251,7 +251,7 @@ void NewResultManager::GetCoin(int value) {
     reward->ShowReward(value, kRewardStart, kRewardRadius);
     delay = reward->DelayToFinished();
   } else if (value > 0) {
-    UserData::SetCoins(ClampedInt::Add(UserData::Coins(), value));
+    UserData::AddCoins(value);
   }
   GameAudio::PlaySE("gem_button");
   ScreenActions::Show(ButtonGetCoin, false);

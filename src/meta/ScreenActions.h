@@ -12,6 +12,11 @@ class ScreenActions {
  public:
   // Does nothing for an unset reference, so a screen without that piece carries on.
   static void Show(const engine::Ref<engine::Object>& object, bool shown);
+  // The same for the object a component sits on.
+  template <typename Part>
+  static void Show(const engine::Ref<Part>& component, bool shown) {
+    if (Part* held = component.Get()) held->GetObject().SetActive(shown);
+  }
   static void SetLocalX(engine::Object* object, float x);
   static void SetLocalX(const engine::Ref<engine::Object>& object, float x) { SetLocalX(object.Get(), x); }
   static void SetLocalY(const engine::Ref<engine::Object>& object, float y);

@@ -37,6 +37,7 @@ void UserData::SetCoins(int value) {
   Prefs::SetInt(KEY_COIN_AMOUNT, value);
   OnUpdateCoin.Raise(value);
 }
+void UserData::AddCoins(int value) { SetCoins(ClampedInt::Add(Coins(), value)); }
 int UserData::Stage() { return Prefs::GetInt(KEY_CURRENT_STAGE, 1); }
 void UserData::SetStage(int value) { Prefs::SetInt(KEY_CURRENT_STAGE, value); }
 int UserData::StageShowBonus() { return Prefs::GetInt(KEY_STAGE_SHOW_BONUS, 6); }

@@ -29,6 +29,8 @@ class UserData {
 
   static int Coins();
   static void SetCoins(int value);
+  // Coins paid straight into the balance, which stays within an int.
+  static void AddCoins(int value);
   static int Stage();
   static void SetStage(int value);
   static int StageShowBonus();

@@ -1,6 +1,5 @@
 #include "run/Player.h"
 
-#include <fmt/format.h>
 
 #include <algorithm>
 #include <cmath>
@@ -89,6 +88,9 @@ bool IsLost(glm::vec3 position) {
   return !finite || position.y < kLostBelowY || glm::any(glm::greaterThan(glm::abs(position), glm::vec3(kLostBeyond)));
 }
 
+// The worn skin; a stored index past the skin list wears the nearest skin in it.
+int WornSkin() { return std::clamp(UserData::CharaSkinIdx(), 0, static_cast<int>(Define::PlayerPrefabName.size()) - 1); }
+
 }  // namespace
 
 GameManager* Player::Manager() { return GameManager::Instance(); }
@@ -175,8 +177,8 @@ void Player::SetFog(float height) {
 void Player::LoadCharacter() {
   if (character_) engine::Destroy(character_.Get());
   character_ = nullptr;
-  const int skin = std::clamp(UserData::CharaSkinIdx(), 0, static_cast<int>(Define::PlayerPrefabName.size()) - 1);
-  const std::string path = fmt::format("Prefabs/Chara/{}", Define::PlayerPrefabName[skin]);
+  const int skin = WornSkin();
+  const std::string path = Define::SkinPrefabPath(skin);
   engine::Log::Info("Player wears skin {}: {}", skin, path);
   const auto prefab = engine::Resources::Load<engine::Object>(path);
   if (prefab && parts.sphereHolder) {
@@ -198,9 +200,7 @@ void Player::LoadRagDoll() {
   if (!parts.sphereHolder) return;
   parts.sphereHolder->GetTransform().SetLocalRotation(glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
   if (character_) character_->SetActive(false);
-  const int skin = std::clamp(UserData::CharaSkinIdx(), 0, static_cast<int>(Define::PlayerPrefabName.size()) - 1);
-  const auto prefab = engine::Resources::Load<engine::Object>(
-      fmt::format("Prefabs/Chara/{}_ragdoll", Define::PlayerPrefabName[skin]));
+  const auto prefab = engine::Resources::Load<engine::Object>(Define::SkinPrefabPath(WornSkin()) + "_ragdoll");
   if (prefab) engine::Instantiate(*prefab, &parts.sphereHolder->GetTransform());
 }
 

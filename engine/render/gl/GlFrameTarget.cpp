@@ -27,30 +27,6 @@ glm::ivec2 OffscreenSurfaceSize() {
 
 }  // namespace
 
-GlFrameTarget::~GlFrameTarget() { Release(); }
-
-void GlFrameTarget::Release() {
-  if (framebuffer_ == 0) return;
-  glDeleteFramebuffers(1, &framebuffer_);
-  glDeleteRenderbuffers(1, &color_);
-  glDeleteRenderbuffers(1, &depth_);
-  framebuffer_ = color_ = depth_ = 0;
-}
-
-void GlFrameTarget::Allocate() {
-  Release();
-  glGenRenderbuffers(1, &color_);
-  glBindRenderbuffer(GL_RENDERBUFFER, color_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width_, height_);
-  glGenRenderbuffers(1, &depth_);
-  glBindRenderbuffer(GL_RENDERBUFFER, depth_);
-  glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width_, height_);
-  glGenFramebuffers(1, &framebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, color_);
-  glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, depth_);
-}
-
 void GlFrameTarget::Bind(int width, int height) {
   if (!drawn_ || width != width_ || height != height_) {
     width_ = width;
@@ -58,19 +34,19 @@ void GlFrameTarget::Bind(int width, int height) {
     // A frame of another size than the offscreen surface still gets all its pixels.
     const bool direct = surface_ == GlSurface::Offscreen && OffscreenSurfaceSize() == glm::ivec2(width, height);
     if (direct) {
-      Release();
+      own_.Release();
     } else {
-      Allocate();
+      own_.Allocate({width, height});
     }
   }
   drawn_ = true;
-  glBindFramebuffer(GL_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_FRAMEBUFFER, own_.Id());
   glViewport(0, 0, width_, height_);
 }
 
 void GlFrameTarget::Present() const {
-  if (framebuffer_ == 0) return;
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  if (own_.Id() == 0) return;
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, own_.Id());
   glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
   glBlitFramebuffer(0, 0, width_, height_, 0, 0, width_, height_, GL_COLOR_BUFFER_BIT, GL_NEAREST);
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -79,7 +55,7 @@ void GlFrameTarget::Present() const {
 Image GlFrameTarget::Read() const {
   if (!drawn_) return {};
   Image image{width_, height_, std::vector<std::uint8_t>(static_cast<std::size_t>(width_) * height_ * 4)};
-  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer_);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, own_.Id());
   glPixelStorei(GL_PACK_ALIGNMENT, 1);
   glReadPixels(0, 0, width_, height_, GL_RGBA, GL_UNSIGNED_BYTE, image.pixels.data());
   glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);

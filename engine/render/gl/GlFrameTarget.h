@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/render/Image.h"
 #include "engine/render/RenderDevice.h"
+#include "engine/render/gl/GlFramebuffer.h"
 
 namespace engine {
 
@@ -11,26 +12,18 @@ namespace engine {
 class GlFrameTarget {
  public:
   explicit GlFrameTarget(GlSurface surface) : surface_(surface) {}
-  ~GlFrameTarget();
-  GlFrameTarget(const GlFrameTarget&) = delete;
-  GlFrameTarget& operator=(const GlFrameTarget&) = delete;
 
   // Binds the target for drawing, resized to the frame first when needed.
   void Bind(int width, int height);
   // Copies the frame to the window's framebuffer when it was drawn elsewhere.
   void Present() const;
   Image Read() const;
-  unsigned int Framebuffer() const { return framebuffer_; }
+  unsigned int Framebuffer() const { return own_.Id(); }
 
  private:
-  void Allocate();
-  void Release();
-
   GlSurface surface_;
   bool drawn_ = false;
-  unsigned int framebuffer_ = 0;  // 0 while drawing straight into the surface
-  unsigned int color_ = 0;
-  unsigned int depth_ = 0;
+  GlFramebuffer own_;  // released while drawing straight into the surface
   int width_ = 0;
   int height_ = 0;
 };

@@ -1,17 +1,14 @@
 #pragma once
 #include <glm/glm.hpp>
 
+#include "engine/render/gl/GlFramebuffer.h"
+
 namespace engine {
 
 // The framebuffer the cameras draw into when the scene is drawn below the frame's resolution: its
 // own colour and depth at the scaled size, filtered up into the frame when the cameras are done.
 class GlSceneTarget {
  public:
-  GlSceneTarget() = default;
-  ~GlSceneTarget();
-  GlSceneTarget(const GlSceneTarget&) = delete;
-  GlSceneTarget& operator=(const GlSceneTarget&) = delete;
-
   // The scaled size of a frame: each side at least one pixel.
   static glm::ivec2 ScaledSize(glm::ivec2 frame, float scale);
 
@@ -21,12 +18,7 @@ class GlSceneTarget {
   void ScaleUpInto(unsigned int frameBuffer, glm::ivec2 frame) const;
 
  private:
-  void Release();
-
-  unsigned int framebuffer_ = 0;
-  unsigned int color_ = 0;
-  unsigned int depth_ = 0;
-  glm::ivec2 size_{0, 0};
+  GlFramebuffer buffer_;
 };
 
 }  // namespace engine

@@ -27,7 +27,7 @@ void ChestItem::UpdateValue(int value, bool isBest) {
 void ChestItem::SetSkin() {
   isBestPrize_ = true;
   isSkin_ = true;
-  if (coinLabel) coinLabel->GetObject().SetActive(false);
+  ScreenActions::Show(coinLabel, false);
 }
 
 void ChestItem::OnClick() {
@@ -36,7 +36,7 @@ void ChestItem::OnClick() {
   ButtonAssistant::OnClick();
   isOpened_ = true;
   ScreenActions::Show(iconChest, false);
-  if (!isSkin_ && coinLabel) coinLabel->GetObject().SetActive(true);
+  if (!isSkin_) ScreenActions::Show(coinLabel, true);
   room->ShowBonus(coinValue_, GetTransform().LocalPosition(), isBestPrize_, isSkin_, ChestIndex);
 }
 

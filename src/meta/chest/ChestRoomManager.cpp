@@ -14,7 +14,6 @@
 #include "meta/ScreenActions.h"
 #include "meta/chest/ChestItem.h"
 #include "meta/special/OpenEffect.h"
-#include "profile/ClampedInt.h"
 #include "profile/UserData.h"
 #include "run/GameManager.h"
 
@@ -140,7 +139,7 @@ void ChestRoomManager::PayCoins(int value, glm::vec3 position, int chestBoxIndex
   CoinRewardManager* reward = coinRewardManager.Get();
   if (reward == nullptr) {
     engine::Log::Error("ChestRoomManager: no coin reward effect; {} coins go straight to the balance", value);
-    UserData::SetCoins(ClampedInt::Add(UserData::Coins(), value));
+    UserData::AddCoins(value);
     return;
   }
   // The coins burst from the chest, in the place the effect lays its own coins out.

@@ -56,7 +56,7 @@ void CharaSkinItem::ShowUnlocked() {
   }
   LoadSkin(Idx);
   ScreenActions::Show(IconParrent, true);
-  if (RankText) RankText->GetObject().SetActive(false);
+  ScreenActions::Show(RankText, false);
 }
 
 void CharaSkinItem::LoadSkin(int idx) {

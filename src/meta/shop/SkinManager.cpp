@@ -27,11 +27,6 @@ constexpr float kCoinButtonAloneX = 0.0f;
 constexpr float kThirdPageFromX = 801.0f;
 constexpr float kSecondPageFromX = 1.0f;
 
-template <typename T>
-void ShowOwner(const engine::Ref<T>& component, bool shown) {
-  if (T* held = component.Get()) held->GetObject().SetActive(shown);
-}
-
 }  // namespace
 
 REGISTER_COMPONENT(SkinManager);
@@ -119,8 +114,8 @@ engine::Routine SkinManager::FinishOpening() {
 
 engine::Routine SkinManager::FinishClosing() {
   co_await engine::WaitForSeconds(SlideSeconds() + 0.1f);
-  ShowOwner(mainMovingTw, false);
-  ShowOwner(BackTween, false);
+  ScreenActions::Show(mainMovingTw, false);
+  ScreenActions::Show(BackTween, false);
   SetTitleObjectsShown(true);
   SetRunState(false);
 }
@@ -153,27 +148,31 @@ void SkinManager::UnlockSkin() {
   if (!outcome) return;
   ShowPrice();
   if (outcome->wasLastNormalSkin) {
-    OnUnlockedCharaSkin.Raise(outcome->prize);
-    SelectCharaSkin(outcome->prize, false);
+    RevealPrize(outcome->prize);
     ShowMenuType(MenuType::None);
     return;
   }
   SetLockTouch(true);
-  StartRoutine(Roulette(outcome->rouletteFrames));
+  StartRoutine(Roulette(outcome->rouletteFrames, outcome->prize));
 }
 
-engine::Routine SkinManager::Roulette(std::vector<int> frames) {
+// The prize is already stored; the roulette only plays it back, and ends on it whatever its
+// frames (a prefab may give none).
+engine::Routine SkinManager::Roulette(std::vector<int> frames, int prize) {
   busy_ = true;
   for (const int skin : frames) {
     SelectCharaSkin(skin, true);
     CustomVibration::Do(EVibrationType::VibrateSuperLight_Peek);
     co_await engine::WaitForSeconds(kRouletteFrameSeconds);
   }
-  const int prize = frames.back();
-  OnUnlockedCharaSkin.Raise(prize);
-  SelectCharaSkin(prize, false);
+  RevealPrize(prize);
   busy_ = false;
   SetLockTouch(false);
+}
+
+void SkinManager::RevealPrize(int prize) {
+  OnUnlockedCharaSkin.Raise(prize);
+  SelectCharaSkin(prize, false);
 }
 
 void SkinManager::GetCoin() {
@@ -184,7 +183,7 @@ void SkinManager::GetCoin() {
     coins->ShowReward(kVideoCoins, glm::vec3(0.0f), 100.0f);
     seconds = coins->DelayToFinished();
   } else {
-    UserData::SetCoins(UserData::Coins() + kVideoCoins);
+    UserData::AddCoins(kVideoCoins);
   }
   StartRoutine(ReleaseAfterCoins(seconds));
 }
@@ -209,7 +208,7 @@ void SkinManager::CharaDragFinished(int childIndex) {
 
 void SkinManager::UpdatePageIndex(int index) {
   PageIndex_Chara = index;
-  for (int page = 0; page < static_cast<int>(TagLabelList.size()); ++page) ShowOwner(TagLabelList[page], page == index);
+  for (int page = 0; page < static_cast<int>(TagLabelList.size()); ++page) ScreenActions::Show(TagLabelList[page], page == index);
   if (Arrows.size() == 2) {
     ScreenActions::Show(Arrows[0], index > 0);
     ScreenActions::Show(Arrows[1], index < kPages - 1);

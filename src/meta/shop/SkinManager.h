@@ -80,7 +80,8 @@ class SkinManager : public SingletonComponentV2<SkinManager> {
   float SlideSeconds() const;
   engine::Routine FinishOpening();
   engine::Routine FinishClosing();
-  engine::Routine Roulette(std::vector<int> frames);
+  engine::Routine Roulette(std::vector<int> frames, int prize);
+  void RevealPrize(int prize);
   engine::Routine ReleaseAfterCoins(float seconds);
 
   // The sun as the scene set it, given back when the shop closes.

@@ -1,6 +1,5 @@
 #include "meta/skins/SkinModel.h"
 
-#include <fmt/format.h>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -13,13 +12,8 @@
 
 namespace game {
 
-std::string SkinModel::ResourcePath(int skinIdx) {
-  if (skinIdx < 0 || skinIdx >= static_cast<int>(Define::PlayerPrefabName.size())) return {};
-  return fmt::format("Prefabs/Chara/{}", Define::PlayerPrefabName[skinIdx]);
-}
-
 engine::Ref<engine::Object> SkinModel::Show(engine::Object& holder, int skinIdx, const SkinModelPlacement& placement) {
-  const std::string path = ResourcePath(skinIdx);
+  const std::string path = Define::SkinPrefabPath(skinIdx);
   const auto prefab = path.empty() ? nullptr : engine::Resources::Load<engine::Object>(path);
   if (!prefab) {
     engine::Log::Warning("SkinModel: no model for skin {} (\"{}\"); its holder stays empty", skinIdx, path);

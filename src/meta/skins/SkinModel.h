@@ -19,8 +19,6 @@ struct SkinModelPlacement {
 // it and the world camera does not.
 class SkinModel {
  public:
-  // "Prefabs/Chara/{name}" of the skin index; empty for an index outside the skin list.
-  static std::string ResourcePath(int skinIdx);
   // Creates the skin's model under holder. A missing model or a bad index logs one warning
   // naming the resource and returns null, leaving the holder empty; the caller carries on.
   static engine::Ref<engine::Object> Show(engine::Object& holder, int skinIdx, const SkinModelPlacement& placement);
