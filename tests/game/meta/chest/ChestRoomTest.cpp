@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <vector>
 
 #include "../ScreensFixture.h"
 #include "app/Define.h"
@@ -12,7 +13,7 @@
 #include "engine/platform/Prefs.h"
 #include "engine/ui/UISprite.h"
 #include "profile/UserData.h"
-#include "support/TempDir.h"
+#include "support/AssetsWithout.h"
 
 namespace game {
 namespace {
@@ -288,30 +289,18 @@ TEST_F(ChestRoomTest, AChestsPrizeIsStoredTogetherWithTheKeyItSpent) {
   EXPECT_TRUE(withSkin.contains(ProfileKeys::SkinUnlockedKey(UserData::CharaSkinIdx())));
 }
 
-// The game's assets, with the prize skins' models left out.
-void MirrorAssetsWithoutPrizeModels(const std::filesystem::path& to) {
-  namespace fs = std::filesystem;
-  const fs::path from = SNACKROLL_ASSETS_DIR;
-  for (const fs::directory_entry& top : fs::directory_iterator(from)) {
-    if (top.path().filename() != "Prefabs") fs::create_directory_symlink(top.path(), to / top.path().filename());
+// The prize skins' model files, as paths inside the assets folder.
+std::vector<std::filesystem::path> PrizeModelFiles() {
+  std::vector<std::filesystem::path> files;
+  for (int skin = kPrizeSkins.first; skin <= kPrizeSkins.last; ++skin) {
+    files.push_back(Define::SkinPrefabPath(skin) + ".json");
   }
-  for (const fs::directory_entry& kind : fs::directory_iterator(from / "Prefabs")) {
-    if (kind.path().filename() != "Chara") fs::create_directory_symlink(kind.path(), to / "Prefabs" / kind.path().filename());
-  }
-  fs::create_directories(to / "Prefabs" / "Chara");
-  for (const fs::directory_entry& model : fs::directory_iterator(from / "Prefabs" / "Chara")) {
-    fs::create_symlink(model.path(), to / "Prefabs" / "Chara" / model.path().filename());
-  }
-  for (int skin = 18; skin <= 26; ++skin) {
-    fs::remove(to / "Prefabs" / "Chara" / (std::string(Define::PlayerPrefabName[skin]) + ".json"));
-  }
+  return files;
 }
 
 TEST_F(ChestRoomTest, AMissingPrizeModelLeavesItsHoldersEmptyAndTheSkinIsStillGiven) {
-  testing_support::TempDir assets;
-  std::filesystem::create_directories(assets.Path() / "Prefabs");
-  MirrorAssetsWithoutPrizeModels(assets.Path());
-  UseAssets(assets.Path());
+  const testing_support::AssetsWithout assets(PrizeModelFiles());
+  UseAssets(assets.Root());
   ClearWithKeys();
   Open(0);
   Open(1);

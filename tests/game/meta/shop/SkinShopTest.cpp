@@ -2,8 +2,6 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <filesystem>
-#include <iterator>
 
 #include "../ScreensFixture.h"
 #include "ads/TumblyAnalyticsManager.h"
@@ -12,7 +10,7 @@
 #include "meta/shop/SkinManager.h"
 #include "meta/shop/SkinPreview3D.h"
 #include "profile/UserData.h"
-#include "support/TempDir.h"
+#include "support/AssetsWithout.h"
 
 namespace game {
 namespace {
@@ -256,30 +254,8 @@ TEST_F(SkinShopTest, TheVideoPaysThirtyCoinsOnlyWhenItSucceeds) {
   EXPECT_GE(Sent("Ad:impression:EarnMoney"), 1);
 }
 
-// The game's assets without one file: every other entry is linked in from the real folder.
-class AssetsWithout {
- public:
-  explicit AssetsWithout(const std::filesystem::path& missing) { Link(SNACKROLL_ASSETS_DIR, folder_.Path(), missing); }
-  const std::filesystem::path& Root() const { return folder_.Path(); }
-
- private:
-  static void Link(const std::filesystem::path& from, const std::filesystem::path& to, const std::filesystem::path& missing) {
-    const auto first = missing.begin();
-    for (const auto& entry : std::filesystem::directory_iterator(from)) {
-      const auto name = entry.path().filename();
-      if (name != *first) {
-        std::filesystem::create_symlink(entry.path(), to / name);
-      } else if (std::next(first) != missing.end()) {
-        std::filesystem::create_directory(to / name);
-        Link(entry.path(), to / name, missing.lexically_relative(*first));
-      }
-    }
-  }
-  testing_support::TempDir folder_;
-};
-
 TEST_F(SkinShopTest, ASlotWhoseModelIsMissingStaysEmptyWithOneWarningAndTheShopWorks) {
-  const AssetsWithout assets("Prefabs/Chara/Cat_FBX.json");
+  const testing_support::AssetsWithout assets({"Prefabs/Chara/Cat_FBX.json"});
   UseAssets(assets.Root());
   UserData::SetSkinUnlocked(2, true);
   UserData::SetCoins(120);
