@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <tuple>
 #include <glm/gtc/matrix_access.hpp>
 #include <optional>
+#include <tuple>
 
 #include "engine/core/Log.h"
 #include "engine/render/Frustum.h"
