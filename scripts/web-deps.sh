@@ -11,8 +11,9 @@ jobs=${SNACKROLL_WEB_JOBS:-$(nproc)}
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 mkdir -p "$cache/src" "$cache/build" "$cache/stamps" "$prefix/include" "$prefix/lib"
 
-# The newest version the source entries offer (the archive and its updates list several).
-version_of() { apt-cache showsrc "$1" | awk '/^Version:/ { print $2 }' | sort -V | tail -n 1; }
+# The first version the source entries offer, the one apt-cache ranks first (the newest a list
+# names may not be on the mirror yet). Reads the whole list, so the pipe never breaks.
+version_of() { apt-cache showsrc "$1" | awk '/^Version:/ && !seen { print $2; seen = 1 }'; }
 
 # Unpacks a source package version once; prints its folder.
 fetch_source() {
@@ -21,8 +22,12 @@ fetch_source() {
   if [ ! -d "$folder" ]; then
     local work=$cache/src/.fetch-$package
     rm -rf "$work" && mkdir -p "$work"
-    (cd "$work" && apt-get source --only-source "$package=$version" >&2)
-    mv "$work/$(cd "$work" && ls -d -- */ | head -1)" "$folder"
+    (cd "$work" && apt-get source --only-source "$package=$version" >&2) ||
+      { echo "cannot fetch the source of $package $version" >&2; exit 1; }
+    local unpacked
+    unpacked=$(find "$work" -mindepth 1 -maxdepth 1 -type d -print -quit)
+    [ -n "$unpacked" ] || { echo "the source of $package $version did not unpack" >&2; exit 1; }
+    mv "$unpacked" "$folder"
     rm -rf "$work"
   fi
   echo "$folder"
@@ -34,7 +39,7 @@ build_once() {
   local package=$1 step=$2 version source
   version=$(version_of "$package")
   [ -n "$version" ] || { echo "no source package $package (scripts/install-deps.sh web adds the source entries)" >&2; exit 1; }
-  local stamp=$cache/stamps/$package-$version-$( (declare -f "$step" cmake_build; emcc --version | head -n 1) | sha1sum | cut -c1-12)
+  local stamp=$cache/stamps/$package-$version-$( (declare -f "$step" cmake_build; emcc --version | sed -n 1p) | sha1sum | cut -c1-12)
   [ -f "$stamp" ] && return 0
   source=$(fetch_source "$package" "$version")
   echo "building $package $version for the web" >&2
