@@ -11,6 +11,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <optional>
 #include <sys/resource.h>
+#include <time.h>
 #include <vector>
 
 #include "app/MainManager.h"
@@ -44,6 +45,13 @@ double ProcessCpuMs() {
   getrusage(RUSAGE_SELF, &usage);
   const auto ms = [](const timeval& t) { return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_usec) / 1000.0; };
   return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Processor time used so far by the calling thread: the game's, not the rasteriser's.
+double ThreadCpuMs() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1000.0 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
 bool RunFrames(int frames) {
@@ -154,20 +162,26 @@ void BM_Stage20InFlight(benchmark::State& state) {
   long long drawCalls = 0;
   long long allocations = 0;
   double cpuMs = 0.0;
+  double mainThreadMs = 0.0;
+  double floorCpuMs = 0.0;
   frameMs.reserve(static_cast<std::size_t>(state.max_iterations));
   for (auto _ : state) {
     const long long allocationsBefore = bench_support::Allocations();
     const double cpuBefore = ProcessCpuMs();
+    const double mainThreadBefore = ThreadCpuMs();
     const auto start = std::chrono::steady_clock::now();
     engine::Application::RunFrame();
     renderer.Device().Finish();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    mainThreadMs += ThreadCpuMs() - mainThreadBefore;
     cpuMs += ProcessCpuMs() - cpuBefore;
     allocations += bench_support::Allocations() - allocationsBefore;
     state.SetIterationTime(took.count());
     frameMs.push_back(took.count() * 1000.0);
     drawCalls += renderer.LastStats().drawCalls;
+    const double floorCpuBefore = ProcessCpuMs();
     floorMs += floor.TimeOne(renderer.Device());
+    floorCpuMs += ProcessCpuMs() - floorCpuBefore;
   }
   const game::GameManager* run = game::GameManager::Instance();
   state.counters["still_playing"] = run != nullptr && run->state == game::GameManager::State::Playing;
@@ -183,6 +197,13 @@ void BM_Stage20InFlight(benchmark::State& state) {
   state.counters["ratio_to_floor"] = mean * static_cast<double>(frameMs.size()) / floorMs;
   state.counters["p99_ms"] = frameMs[p99];
   state.counters["cpu_ms_all_threads"] = cpuMs / static_cast<double>(frameMs.size());
+  // Two floors under ratio_to_floor on llvmpipe. Its rasteriser starts when the frame is
+  // flushed, after the main thread has shaded and binned every triangle, so a frame takes at
+  // least its main-thread time plus its fill: ratio_to_floor >= 1 + main_thread_ms / floor_ms.
+  // Flushing earlier overlaps the two only while cores are idle, and with the rasteriser's
+  // threads filling them the ratio cannot beat the processor time's: cpu_ratio_to_floor.
+  state.counters["main_thread_ms"] = mainThreadMs / static_cast<double>(frameMs.size());
+  state.counters["cpu_ratio_to_floor"] = cpuMs / floorCpuMs;
   state.counters["draw_calls"] = static_cast<double>(drawCalls) / static_cast<double>(frameMs.size());
   // C++ allocations of any thread (the driver's own are C); steady frames should make none.
   state.counters["allocations_per_frame"] = static_cast<double>(allocations) / static_cast<double>(frameMs.size());
